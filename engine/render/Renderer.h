@@ -2,19 +2,30 @@
 // What the tree walk asks of a renderer. The GL ES renderer implements it; tests that only
 // need the walk can use `NullRenderer`.
 #include "engine/Math.h"
+#include "engine/gfx/Texture.h"
 
 namespace eng {
+
+struct SpriteQuad {
+    const Texture* texture = nullptr;
+    Affine world;        // node space to world
+    Size size;           // quad size in node space (lower-left at the origin)
+    Color4B color;       // tint and opacity
+    bool flipX = false, flipY = false;
+};
 
 class Renderer {
 public:
     virtual ~Renderer() = default;
     // A filled rectangle of `size` in the node space given by `world`.
     virtual void fillRect(const Affine& world, Size size, Color4B color) = 0;
+    virtual void drawSprite(const SpriteQuad& q) = 0;
 };
 
 class NullRenderer : public Renderer {
 public:
     void fillRect(const Affine&, Size, Color4B) override {}
+    void drawSprite(const SpriteQuad&) override {}
 };
 
 }  // namespace eng

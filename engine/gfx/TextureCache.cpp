@@ -1,0 +1,100 @@
+#include "engine/gfx/TextureCache.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string strip(const std::string& name) { return !name.empty() && name[0] == '#' ? name.substr(1) : name; }
+
+// Width and height from a PNG's header chunk, without decoding it.
+bool pngSize(const std::string& path, int& w, int& h) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char b[24];
+    if (!in.read(reinterpret_cast<char*>(b), 24)) return false;
+    if (b[0] != 0x89 || b[1] != 'P' || b[2] != 'N' || b[3] != 'G') return false;
+    w = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
+    h = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
+    return w > 0 && h > 0;
+}
+}  // namespace
+
+TextureCache& TextureCache::get() {
+    static TextureCache cache;
+    return cache;
+}
+
+void TextureCache::setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
+
+std::string TextureCache::resolve(const std::string& name) const {
+    std::error_code ec;
+    if (!name.empty() && name[0] == '/') return fs::is_regular_file(name, ec) ? name : std::string();
+    for (const auto& dir : searchPaths_) {
+        fs::path p = fs::path(dir) / name;
+        if (fs::is_regular_file(p, ec)) return p.string();
+    }
+    return {};
+}
+
+const TextureCache::Entry* TextureCache::entry(const std::string& name) const {
+    auto it = manifest_.find(strip(name));
+    return it == manifest_.end() ? nullptr : &it->second;
+}
+
+bool TextureCache::loadManifest(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        logLine("manifest: cannot read " + file);
+        return false;
+    }
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.contains("pictures")) {
+        logLine("manifest: malformed " + file);
+        return false;
+    }
+    for (auto& [name, v] : j["pictures"].items()) {
+        Entry e;
+        if (v.contains("size") && v["size"].size() == 2) e.size = {v["size"][0].get<float>(), v["size"][1].get<float>()};
+        if (v.contains("color") && v["color"].size() >= 3) {
+            auto& c = v["color"];
+            e.color = {c[0].get<uint8_t>(), c[1].get<uint8_t>(), c[2].get<uint8_t>(),
+                       static_cast<uint8_t>(c.size() > 3 ? c[3].get<int>() : 255)};
+        }
+        if (v.contains("shape")) e.shape = v["shape"].get<std::string>();
+        manifest_[name] = e;
+    }
+    return true;
+}
+
+TexturePtr TextureCache::load(const std::string& rawName) {
+    std::string name = strip(rawName);
+    if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+    auto tex = std::make_shared<Texture>();
+    tex->name = name;
+    std::string path = resolve(name);
+    if (!path.empty() && pngSize(path, tex->width, tex->height)) {
+        tex->path = path;
+    } else {
+        tex->placeholder = true;
+        const Entry* e = entry(name);
+        if (!e) logLine("picture not found: " + name);
+        Size s = e ? e->size : Size{64, 64};
+        tex->width = static_cast<int>(s.width);
+        tex->height = static_cast<int>(s.height);
+    }
+    cache_[name] = tex;
+    return tex;
+}
+
+bool TextureCache::has(const std::string& name) const { return cache_.count(strip(name)) != 0; }
+void TextureCache::remove(const std::string& name) { cache_.erase(strip(name)); }
+void TextureCache::clear() { cache_.clear(); }
+
+}  // namespace eng
