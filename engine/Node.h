@@ -160,7 +160,7 @@ public:
     float getRectFactorY() const { return rectFactorY_; }
     // With cascade, a hit on any visible child's box counts as a hit on this node.
     void setTouchCascade(bool v) { touchCascade_ = v; }
-    [[nodiscard]] bool isTouchCascade() const { return touchCascade_; }
+    [[nodiscard]] virtual bool isTouchCascade() const { return touchCascade_; }
     // Whether the world point hits this node (box with factors, or a child with cascade).
     [[nodiscard]] virtual bool hitTest(Vec2 world) const;
     // Clipping nodes answer false for points their stencil hides; others always true.
