@@ -2,6 +2,7 @@
 // What the tree walk asks of a renderer. The GL ES renderer implements it; tests that only
 // need the walk can use `NullRenderer`.
 #include <cstdint>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/gfx/Texture.h"
@@ -38,6 +39,12 @@ public:
     // A filled rectangle of `size` in the node space given by `world`.
     virtual void fillRect(const Affine& world, Size size, Color4B color) = 0;
     virtual void drawSprite(const SpriteQuad& q) = 0;
+    // A convex polygon of the picture, as a triangle fan from the first point. Points are in
+    // the node space given by `world`; texture coordinates run from (0, 0) at the picture's
+    // lower-left corner to (1, 1) at its upper-right.
+    virtual void drawTexturedPolygon(const Texture& /*texture*/, const Affine& /*world*/,
+                                     const std::vector<Vec2>& /*points*/, const std::vector<Vec2>& /*uvs*/,
+                                     Color4B /*color*/) {}
 };
 
 class NullRenderer : public Renderer {
