@@ -27,6 +27,7 @@ bool shot(const ShotParams& p) {
         }
         r = own->renderer.get();
     }
+    r->makeCurrent();
     auto target = eng::RenderTarget::create(static_cast<int>(w), static_cast<int>(h));
     if (!target) {
         eng::logLine("SO.shot: no frame buffer for \"" + p.path + "\"");
