@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <EGL/egl.h>
+
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -58,4 +60,14 @@ TEST(GlContextTest, TwoContextsShareOnePictureSafely) {
     ASSERT_TRUE(c);
     c->renderer->renderFrame();
     EXPECT_TRUE(near(centre(*c->renderer), {255, 0, 0, 255}));
+}
+
+TEST(GlContextTest, RendererWithoutACurrentContextIsNull) {
+    if (EGLDisplay d = eglGetCurrentDisplay(); d != EGL_NO_DISPLAY)
+        eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    std::vector<std::string> lines;
+    LogSink old = setLogSink([&](const std::string& l) { lines.push_back(l); });
+    EXPECT_EQ(GlRenderer::create(), nullptr);
+    setLogSink(old);
+    EXPECT_EQ(lines.size(), 1u);
 }
