@@ -1,3 +1,4 @@
+#include "engine/Errors.h"
 #include "tests/physics/PhysicsFixture.h"
 
 namespace physics_test {
@@ -91,6 +92,22 @@ TEST_F(Split, PiecesArePushedApartAlongTheCutsNormalsAndGetDampingTen) {
     for (auto* p : now) EXPECT_EQ(p->getBody()->GetLinearDamping(), 10);
     EXPECT_EQ(common::CUTCOUNT, 3);
     EXPECT_EQ(world->bodyCount(), 3);
+}
+
+TEST_F(Split, AnErrorInTheFeedbackIsReportedAndTheSplitStillCompletes) {
+    std::vector<std::string> errors;
+    eng::setErrorHandler([&](const std::string& m, const std::string&) { errors.push_back(m); });
+    common::PhysicsLayer::setSplitFeedback([](float, float) { throw std::runtime_error("no particle"); });
+    auto s = food(square(4), {300, 300});
+    stroke({250, 364}, {480, 364});
+    PHYSICSLAYER.checkAndSliceObjects(*world, *layer, 10);
+    eng::setErrorHandler({});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "no particle");
+    EXPECT_EQ(pieces().size(), 2u);
+    EXPECT_EQ(s->getBody(), nullptr);
+    EXPECT_EQ(s->getPosition(), (Vec2{-10012, -10012}));
+    EXPECT_EQ(common::CUTCOUNT, 2);
 }
 
 TEST_F(Split, BodiesCutInOnePassAreAllSplitAndDestroyedAfterTheWalk) {

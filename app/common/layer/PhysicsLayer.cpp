@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "engine/Director.h"
+#include "engine/Errors.h"
 #include "engine/Log.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/physics/Outline.h"
@@ -278,7 +279,9 @@ bool PhysicsLayer::splitPolygonSprite(eng::PhysicsWorld& world, eng::Node& layer
     }
     CUTCOUNT += 1;
 
-    if (auto& feedback = splitFeedback()) feedback(mid.x * PTM_RATIO, mid.y * PTM_RATIO);
+    // Game code: an error in it must not leave the split half done.
+    if (auto& feedback = splitFeedback())
+        eng::guarded("split feedback", [&] { feedback(mid.x * PTM_RATIO, mid.y * PTM_RATIO); });
 
     if (sprite.isWhole()) {
         sprite.deactivateCollisions();
