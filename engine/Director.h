@@ -32,6 +32,8 @@ public:
     [[nodiscard]] std::shared_ptr<Scene> runningScenePtr() const { return running_; }
     // The scene that is coming in (during a fade or before the next step), else running.
     [[nodiscard]] Scene* getIncomingScene() const;
+    // The scene coming in during a fade, else the running one (a pending replace not counted).
+    [[nodiscard]] Scene* getActiveScene() const { return transition_.active ? transition_.in.get() : running_.get(); }
     // Shows a scene at once (first scene, tests).
     void runWithScene(std::shared_ptr<Scene> scene);
     // Replaces the running scene at the start of the next step, with or without a fade.

@@ -288,7 +288,7 @@ static bool hitsCascade(const Node* n, Vec2 world) {
 
 bool Node::hitTest(Vec2 world) const {
     if (hitsBox(this, world, rectFactorX_, rectFactorY_)) return true;
-    return touchCascade_ && hitsCascade(this, world);
+    return isTouchCascade() && hitsCascade(this, world);
 }
 
 void Node::visit(Renderer& r, const Affine& parentWorld, uint8_t parentOpacity) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the tree walk asks of a renderer. The GL ES renderer implements it; tests that only
 // need the walk can use `NullRenderer`.
+#include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
@@ -8,12 +9,28 @@
 
 namespace eng {
 
+class ShaderProgram;
+
+// Blend factors of a draw. Colours are premultiplied throughout, so the normal blend is
+// ONE, ONE_MINUS_SRC_ALPHA; ZERO, ONE_MINUS_SRC_ALPHA erases.
+enum class BlendFactor : uint8_t {
+    Zero, One, SrcColor, OneMinusSrcColor, SrcAlpha, OneMinusSrcAlpha,
+    DstColor, OneMinusDstColor, DstAlpha, OneMinusDstAlpha
+};
+struct BlendFunc {
+    BlendFactor src = BlendFactor::One;
+    BlendFactor dst = BlendFactor::OneMinusSrcAlpha;
+    constexpr bool operator==(const BlendFunc&) const = default;
+};
+
 struct SpriteQuad {
     const Texture* texture = nullptr;
     Affine world;        // node space to world
     Size size;           // quad size in node space (lower-left at the origin)
-    Color4B color;       // tint and opacity
+    Color4B color;       // tint and opacity (straight)
     bool flipX = false, flipY = false;
+    const ShaderProgram* program = nullptr;  // null: the default program
+    BlendFunc blend{};
 };
 
 class Renderer {

@@ -1,0 +1,26 @@
+#include "framework/U.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dv::U {
+
+std::shared_ptr<Node> loadNode() { return std::make_shared<Node>(); }
+
+std::shared_ptr<ColorNode> loadNodeMask(const MaskParams& params) {
+    auto n = std::make_shared<ColorNode>();
+    n->setContentSize(params.contentSize);
+    n->setAnchorPoint({0.5f, 0.5f});
+    n->setColor(params.color);
+    n->opacity(params.opacity);
+    return n;
+}
+
+std::shared_ptr<ColorLayer> loadLayer(const LayerParams& params) {
+    auto l = std::make_shared<ColorLayer>();
+    l->setColor({params.color.r, params.color.g, params.color.b});
+    l->setOpacity(params.color.a);
+    return l;
+}
+
+}  // namespace dv::U
