@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the physics tests: a fresh director, the source tree's res/ as search path,
-// a known test picture, the cut count at 1, log lines and split feedback recorded.
+// Shared set-up of the physics tests: the test kit's fixture, a known test picture, a world,
+// the cut count at 1 and the split feedback recorded.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/physics/Outline.h"
+#include "tests/kit/Kit.h"
 
 namespace physics_test {
 
@@ -22,22 +23,19 @@ using eng::Vec2;
 
 inline constexpr const char* kPicture = "test/food.png";  // 256 x 256 placeholder
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public kit::Fixture {
 protected:
     void SetUp() override {
-        eng::Director::reset();
-        eng::TextureCache::get().setSearchPaths({std::string(AW_SOURCE_DIR) + "/res"});
+        kit::Fixture::SetUp();
         eng::TextureCache::get().setEntry(kPicture, {eng::Size{256, 256}, {200, 120, 60, 255}, "rect"});
         common::CUTCOUNT = 1;
-        previousSink_ = eng::setLogSink([this](const std::string& l) { logs.push_back(l); });
         common::PhysicsLayer::setSplitFeedback([this](float x, float y) { feedback.push_back({x, y}); });
         world = PHYSICSLAYER.initPhysics({0, 0});
-        layer = eng::Node::create();
     }
     void TearDown() override {
         common::PhysicsLayer::setSplitFeedback({});
-        eng::setLogSink(previousSink_);
         common::CUTCOUNT = 1;
+        kit::Fixture::TearDown();
     }
 
     // A whole food of the outline (local metres) with its body origin at `pos` (points).
@@ -78,15 +76,11 @@ protected:
         return v;
     }
 
-    std::vector<std::string> logs;
     std::vector<Vec2> feedback;
     std::shared_ptr<eng::PhysicsWorld> world;
     eng::Node::Ptr owner = eng::Node::create();
-    eng::Node::Ptr layer;
+    eng::Node::Ptr layer = eng::Node::create();
     eng::SliceRayCastCallback callback;
-
-private:
-    eng::LogSink previousSink_;
 };
 
 }  // namespace physics_test

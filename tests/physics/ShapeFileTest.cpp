@@ -1,8 +1,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "tests/physics/PhysicsFixture.h"
 
 namespace physics_test {
@@ -14,12 +12,8 @@ class ShapeFile : public PhysicsTest {
 protected:
     void SetUp() override {
         PhysicsTest::SetUp();
-        dir_ = fs::temp_directory_path() / ("aw_shapes_" + std::to_string(::getpid()));
+        dir_ = storeDir() / "shapes";
         fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::remove_all(dir_);
-        PhysicsTest::TearDown();
     }
     std::string write(const std::string& name, const std::string& text) {
         fs::path p = dir_ / name;
@@ -47,7 +41,7 @@ TEST_F(ShapeFile, JoinsThePolygonsOfTheFirstFixtureHalvedInMetres) {
     auto v = common::PhysicsLayer::getVerticesByPlist(file, "food");
     std::vector<Vec2> expected{{0, 0}, {2, 0}, {2, 1}, {-32.5f / 64, 1}};
     EXPECT_EQ(v, expected);
-    EXPECT_TRUE(logs.empty());
+    EXPECT_TRUE(logLines().empty());
 }
 
 TEST_F(ShapeFile, AFixtureThatIsNotAPolygonGivesAnEmptyOutline) {
@@ -70,9 +64,9 @@ TEST_F(ShapeFile, UnreadableFilesAndMissingBodiesAreOneLogLineAndAnEmptyOutline)
         {write("badnumber.plist", plist("food", "POLYGON", "<array><string>{1,x}</string></array>")), "food"},
     };
     for (const auto& r : rows) {
-        logs.clear();
+        clearLog();
         EXPECT_TRUE(common::PhysicsLayer::getVerticesByPlist(r.path, r.body).empty()) << r.path;
-        EXPECT_EQ(logs.size(), 1u) << r.path;
+        EXPECT_EQ(logLines().size(), 1u) << r.path;
     }
 }
 
@@ -107,7 +101,7 @@ TEST_F(ShapeFile, EachFoodIsOneConvexOutlineInsideItsPicture) {
         // It fills the picture, not a corner of it.
         EXPECT_GT(maxX - minX, 0.9f * f.width) << f.file;
         EXPECT_GT(maxY - minY, 0.9f * f.height) << f.file;
-        EXPECT_TRUE(logs.empty()) << f.file;
+        EXPECT_TRUE(logLines().empty()) << f.file;
     }
 }
 

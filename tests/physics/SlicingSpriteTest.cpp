@@ -79,10 +79,10 @@ TEST_F(SlicingSprite, CreateSpriteRefusesOutlinesItCannotMake) {
     };
     const int before = world->bodyCount();
     for (const auto& r : rows) {
-        logs.clear();
+        clearLog();
         EXPECT_FALSE(PHYSICSLAYER.createSprite(*world, kPicture, r.vertices, r.count, {}, Vec2{300, 300}))
             << r.vertices;
-        EXPECT_EQ(logs.size(), 1u) << r.vertices;
+        EXPECT_EQ(logLines().size(), 1u) << r.vertices;
     }
     EXPECT_EQ(world->bodyCount(), before);
 }

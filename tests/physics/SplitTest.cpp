@@ -1,4 +1,3 @@
-#include "engine/Errors.h"
 #include "tests/physics/PhysicsFixture.h"
 
 namespace physics_test {
@@ -95,15 +94,13 @@ TEST_F(Split, PiecesArePushedApartAlongTheCutsNormalsAndGetDampingTen) {
 }
 
 TEST_F(Split, AnErrorInTheFeedbackIsReportedAndTheSplitStillCompletes) {
-    std::vector<std::string> errors;
-    eng::setErrorHandler([&](const std::string& m, const std::string&) { errors.push_back(m); });
+    expectErrors();
     common::PhysicsLayer::setSplitFeedback([](float, float) { throw std::runtime_error("no particle"); });
     auto s = food(square(4), {300, 300});
     stroke({250, 364}, {480, 364});
     PHYSICSLAYER.checkAndSliceObjects(*world, *layer, 10);
-    eng::setErrorHandler({});
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "no particle");
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].message.find("no particle"), std::string::npos);
     EXPECT_EQ(pieces().size(), 2u);
     EXPECT_EQ(s->getBody(), nullptr);
     EXPECT_EQ(s->getPosition(), (Vec2{-10012, -10012}));
