@@ -107,6 +107,17 @@ TEST_F(Split, AnErrorInTheFeedbackIsReportedAndTheSplitStillCompletes) {
     EXPECT_EQ(common::CUTCOUNT, 2);
 }
 
+TEST_F(Split, FeedbackThatDestroysABodyDoesNotPullItFromUnderThePass) {
+    auto other = food(square(2), {600, 100});  // older, so the walk reaches it after the cut one
+    auto cut = food(square(4), {300, 300});
+    common::PhysicsLayer::setSplitFeedback([&](float, float) { world->destroyBody(other->getBody()); });
+    stroke({250, 364}, {480, 364});
+    PHYSICSLAYER.checkAndSliceObjects(*world, *layer, 10);
+    EXPECT_EQ(pieces().size(), 2u);
+    EXPECT_EQ(other->getBody(), nullptr);
+    EXPECT_EQ(world->bodyCount(), 2);
+}
+
 TEST_F(Split, BodiesCutInOnePassAreAllSplitAndDestroyedAfterTheWalk) {
     auto a = food(square(3), {200, 300});
     auto b = food(square(3), {400, 300});
