@@ -8,3 +8,7 @@ float h() { return eng::Director::get().getVisibleSize().height; }
 float w_2() { return w() / 2; }
 float h_2() { return h() / 2; }
 }  // namespace dv::V
+
+namespace dv {
+float getButtonX_Left() { return (V::w() - 1024) / 2 + 60; }
+}  // namespace dv

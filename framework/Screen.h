@@ -7,3 +7,9 @@ namespace dv::V {
 [[nodiscard]] float w_2();
 [[nodiscard]] float h_2();
 }  // namespace dv::V
+
+namespace dv {
+// The x of a scene's back button, which sits in the top-left corner: 60 points in from the
+// left edge of the 1024-point design width, centred in the visible area.
+[[nodiscard]] float getButtonX_Left();
+}  // namespace dv
