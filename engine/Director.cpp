@@ -23,7 +23,12 @@ Director& Director::get() {
 }
 
 void Director::reset() {
-    g_director.reset();
+    // The old director stays installed while it tears its scenes down, so hooks that run
+    // then (exit, cleanup) talk to it and do not make a stray one.
+    if (g_director) {
+        delete g_director.get();
+        (void)g_director.release();
+    }
     g_director.reset(new Director());
 }
 
