@@ -61,7 +61,12 @@ ActionHandle ActionManager::add(Node* target, const ActionPtr& action) {
 void ActionManager::removeAll(Node* target) {
     Entry* e = find(target);
     if (!e) return;
-    for (auto& s : e->slots) s->finished = true;
+    // A run may be in the middle of its advance (stopAllActions or removal from its own
+    // callback): stop() tells it not to go on with its next step.
+    for (auto& s : e->slots) {
+        if (!s->finished && s->run && s->started) s->run->stop();
+        s->finished = true;
+    }
     e->removed = true;
     index_.erase(target);
     if (!updating_) compact();
