@@ -1,5 +1,6 @@
 #include "host/CommandLine.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -87,6 +88,18 @@ CLI::Validator secondsCheck() {
         "");
 }
 
+// A whole number from 0 to 2^64 - 1 (the parser alone would wrap "-3" around).
+CLI::Validator seedCheck() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            uint64_t n = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+            if (ec == std::errc() && end == text.data() + text.size()) return {};
+            return "expected a whole number from 0 to 18446744073709551615, got " + text;
+        },
+        "");
+}
+
 ParsedCommandLine fail(ParsedCommandLine out, const std::string& what) {
     out.exitCode = 2;
     out.message = "autumnwinter: " + what + "\nRun with --help for the options.";
@@ -128,7 +141,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     cli.add_option("--frames", o.framesDir, "folder for PNG frames (headless; created when missing)")->type_name("DIR");
     cli.add_option("--every", o.every, "a frame every N steps of 1/60 s")->type_name("N")->capture_default_str()->check(CLI::Range(1, 1000000).description(""));
     cli.add_option("--replay", o.replayFile, "touch script to play (headless)")->type_name("FILE");
-    cli.add_option("--seed", o.seed, "seed of the random generator")->type_name("N");
+    cli.add_option("--seed", o.seed, "seed of the random generator")->type_name("N")->check(seedCheck());
     cli.add_flag("--window", o.window, "open a window (SDL2) instead of running headless");
     cli.add_option("--quit-after", o.quitAfter, "close the window after S seconds")->type_name("S")->check(secondsCheck());
     cli.add_option("--width", o.width, "window or frame width in pixels")->type_name("PIXELS")->capture_default_str()->check(CLI::Range(1, 16384).description(""));
