@@ -6,7 +6,6 @@
 #include "engine/Errors.h"
 #include "engine/Random.h"
 #include "host/Game.h"
-#include "host/Globals.h"
 #include "host/TrackBack.h"
 
 namespace host {
@@ -25,15 +24,6 @@ WindowFrontEnd& windowSlot() {
 void useSettings(const Settings& s) {
     settings() = s;
     apply(s);
-    // The module and the error handler read these from the host globals.
-    Globals& g = globals();
-    g.X_OFFSET = s.X_OFFSET;
-    g.Y_OFFSET = s.Y_OFFSET;
-    g.PATH_STORE_APP = s.PATH_STORE_APP;
-    g.GAME_PLAY_TIME = s.GAME_PLAY_TIME;
-    g.CUR_VERSION = s.CUR_VERSION;
-    g.CURRENT_MODULE_NAME = s.CURRENT_MODULE_NAME;
-    g.QX_CURRENT_UPDATE_MODULE = s.QX_CURRENT_UPDATE_MODULE;
 }
 
 bool startGame(const Options& o, const StartupSteps& steps, int width, int height) {

@@ -15,8 +15,8 @@ namespace host {
 // transition). False when a start-up step failed.
 bool startGame(const Options& o, const StartupSteps& steps, int width, int height);
 
-// Makes `s` the host's settings: the globals the module reads, the director's visible size
-// and the store folder.
+// Makes `s` the host's settings (the globals the module reads) and hands them on: the
+// director's visible size and the store folder.
 void useSettings(const Settings& s);
 
 // Errors handed to the error handler since the last startGame.

@@ -80,7 +80,7 @@ HeadlessResult runHeadless(const Options& o, const StartupSteps& steps) {
     std::fflush(stdout);
 
     // The scene and what it made on the GPU go while the context is still there.
-    eng::Director::reset();
+    eng::Director::shutdown();
     gl.reset();
     result.errors = handledErrors();
     int code = errorExitCode();

@@ -21,7 +21,7 @@ struct HeadlessResult {
     int errors = 0;                   // errors handed to the error handler
 };
 
-// Prints where the frames went. Tears the scene down (fresh director) before the GL context
+// Prints where the frames went. Shuts the director (and its scene) down before the GL context
 // goes, so nothing outlives the context it was made in.
 HeadlessResult runHeadless(const Options& o, const StartupSteps& steps);
 

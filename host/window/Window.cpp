@@ -201,7 +201,7 @@ int runWindow(const Options& o, const StartupSteps& steps) {
     }
 
     // The scene and what it made on the GPU go while the context is still current.
-    eng::Director::reset();
+    eng::Director::shutdown();
     renderer.reset();
     int errors = errorExitCode();
     return errors ? errors : code;

@@ -10,7 +10,6 @@
 #include "framework/SceneRegistry.h"
 #include "host/FrontEnd.h"
 #include "host/Game.h"
-#include "host/Globals.h"
 #include "host/ResourcePacks.h"
 #include "host/Settings.h"
 #include "host/headless/HeadlessRunner.h"
@@ -41,7 +40,6 @@ struct TempScene {
 class Headless : public kit::Fixture {
 protected:
     void TearDown() override {
-        host::settings() = host::defaults();
         host::clearPacks();
         Fixture::TearDown();
     }
@@ -109,7 +107,7 @@ TEST_F(Headless, FramesFollowTheWindowFitOfAWideScreen) {
     EXPECT_TRUE(isBlack(pixel(img, px(xOffset + 362), upperRow)));
     EXPECT_TRUE(isBlack(pixel(img, px(92), upperRow)));
     EXPECT_FALSE(isBlack(pixel(img, px(xOffset + 512), upperRow)));
-    EXPECT_NEAR(host::globals().X_OFFSET, xOffset, 1e-3);
+    EXPECT_NEAR(host::settings().X_OFFSET, xOffset, 1e-3);
     EXPECT_NEAR(host::settings().V.w, vw, 1e-3);
 }
 
