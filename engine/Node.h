@@ -16,6 +16,7 @@ class Renderer;
 class Action;
 class ActionHandle;
 class Scene;
+class ShaderProgram;
 
 using ActionPtr = std::shared_ptr<const Action>;
 
@@ -174,6 +175,9 @@ public:
     virtual void visit(Renderer& r, const Affine& parentWorld, uint8_t parentOpacity);
     // Draws this node alone, with its world transform and the opacity to draw at.
     virtual void draw(Renderer&, const Affine& /*world*/, uint8_t /*opacity*/) {}
+    // A program this node draws with instead of the default (null: the default).
+    void setShaderProgram(std::shared_ptr<ShaderProgram> p) { shader_ = std::move(p); }
+    [[nodiscard]] const std::shared_ptr<ShaderProgram>& getShaderProgram() const { return shader_; }
 
     // Destroys this subtree without removing it from the tree: used by the director for a
     // scene that goes away. Idempotent.
@@ -203,6 +207,7 @@ private:
     bool cascadeOpacity_ = false;
     Color3B color_;
     bool flipX_ = false, flipY_ = false;
+    std::shared_ptr<ShaderProgram> shader_;
 
     Node* parent_ = nullptr;
     std::vector<Ptr> children_;

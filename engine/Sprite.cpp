@@ -29,7 +29,8 @@ void Sprite::setTexture(TexturePtr tex) {
 void Sprite::draw(Renderer& r, const Affine& world, uint8_t opacity) {
     if (!texture_) return;
     Color3B c = getColor();
-    r.drawSprite({texture_.get(), world, getContentSize(), {c.r, c.g, c.b, opacity}, isFlippedX(), isFlippedY()});
+    r.drawSprite({texture_.get(), world, getContentSize(), {c.r, c.g, c.b, opacity}, isFlippedX(), isFlippedY(),
+                  getShaderProgram().get()});
 }
 
 }  // namespace eng

@@ -27,7 +27,8 @@
 
 namespace dv {
 
-class Step {
+// [[nodiscard]]: a built step that is neither kept nor run is a mistake.
+class [[nodiscard]] Step {
 public:
     Step() = default;
     Step(eng::ActionPtr action) : action_(std::move(action)) {}  // NOLINT: steps are actions

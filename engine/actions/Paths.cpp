@@ -107,7 +107,8 @@ public:
     void update(float t) override {
         float za = degToRad(z_ + dz_ * t), xa = degToRad(x_ + dx_ * t);
         float c = std::cos(za);
-        if (std::abs(std::cos(xa)) >= std::abs(std::sin(xa)))
+        // A tie (angleX 45) goes to the x axis; the bias absorbs float error in cos and sin.
+        if (std::abs(std::cos(xa)) >= std::abs(std::sin(xa)) - 1e-5f)
             target_->setScale(faceX_ * c, faceY_);
         else
             target_->setScale(faceX_, faceY_ * c);

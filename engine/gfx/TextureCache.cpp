@@ -1,11 +1,15 @@
 #include "engine/gfx/TextureCache.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/gfx/Placeholder.h"
+#include "engine/gfx/Png.h"
 
 namespace eng {
 
@@ -59,16 +63,26 @@ bool TextureCache::loadManifest(const std::string& file) {
         logLine("manifest: malformed " + file);
         return false;
     }
+    if (!j["pictures"].is_object()) {
+        logLine("manifest: \"pictures\" is not an object in " + file);
+        return false;
+    }
+    auto channel = [](const nlohmann::json& v) { return static_cast<uint8_t>(std::clamp(v.get<int>(), 0, 255)); };
     for (auto& [name, v] : j["pictures"].items()) {
-        Entry e;
-        if (v.contains("size") && v["size"].size() == 2) e.size = {v["size"][0].get<float>(), v["size"][1].get<float>()};
-        if (v.contains("color") && v["color"].size() >= 3) {
-            auto& c = v["color"];
-            e.color = {c[0].get<uint8_t>(), c[1].get<uint8_t>(), c[2].get<uint8_t>(),
-                       static_cast<uint8_t>(c.size() > 3 ? c[3].get<int>() : 255)};
+        try {
+            Entry e;
+            if (v.contains("size") && v["size"].size() == 2) e.size = {v["size"][0].get<float>(), v["size"][1].get<float>()};
+            if (v.contains("color") && v["color"].size() >= 3) {
+                auto& c = v["color"];
+                e.color = {channel(c[0]), channel(c[1]), channel(c[2]), c.size() > 3 ? channel(c[3]) : uint8_t{255}};
+            }
+            if (v.contains("shape")) e.shape = v["shape"].get<std::string>();
+            if (!(e.size.width >= 0 && e.size.height >= 0 && e.size.width <= 16384 && e.size.height <= 16384))
+                throw std::out_of_range("size");
+            manifest_[name] = e;
+        } catch (const std::exception&) {
+            logLine("manifest: bad entry " + name + " in " + file);
         }
-        if (v.contains("shape")) e.shape = v["shape"].get<std::string>();
-        manifest_[name] = e;
     }
     return true;
 }
@@ -79,15 +93,25 @@ TexturePtr TextureCache::load(const std::string& rawName) {
     auto tex = std::make_shared<Texture>();
     tex->name = name;
     std::string path = resolve(name);
+    const Entry* e = entry(name);
     if (!path.empty() && pngSize(path, tex->width, tex->height)) {
         tex->path = path;
+        Image img;
+        if (readPng(path, img) && img.width == tex->width && img.height == tex->height) {
+            tex->rgba = std::move(img.rgba);
+        } else {
+            // Undecodable: keep the size the header gave and show a placeholder instead.
+            Color4B c = e ? e->color : Entry{}.color;
+            tex->rgba = makePlaceholder(name, tex->width, tex->height, c, e ? e->shape : "rect").rgba;
+        }
     } else {
         tex->placeholder = true;
-        const Entry* e = entry(name);
         if (!e) logLine("picture not found: " + name);
-        Size s = e ? e->size : Size{64, 64};
-        tex->width = static_cast<int>(s.width);
-        tex->height = static_cast<int>(s.height);
+        Entry fallback;
+        const Entry& use = e ? *e : fallback;
+        tex->width = static_cast<int>(use.size.width);
+        tex->height = static_cast<int>(use.size.height);
+        tex->rgba = makePlaceholder(name, tex->width, tex->height, use.color, use.shape).rgba;
     }
     cache_[name] = tex;
     return tex;

@@ -1,0 +1,72 @@
+#include "engine/gfx/Placeholder.h"
+
+#include <algorithm>
+
+#include "engine/gfx/BitmapFont.h"
+
+namespace eng {
+
+std::string shortPictureName(const std::string& name) {
+    std::string s = name;
+    if (!s.empty() && s[0] == '#') s.erase(0, 1);
+    if (auto slash = s.find_last_of("/\\"); slash != std::string::npos) s.erase(0, slash + 1);
+    if (s.size() > 4 && s.compare(s.size() - 4, 4, ".png") == 0) s.erase(s.size() - 4);
+    return s;
+}
+
+namespace {
+uint8_t scaled(uint8_t v, float k) { return static_cast<uint8_t>(std::clamp(v * k, 0.0f, 255.0f)); }
+}  // namespace
+
+Image makePlaceholder(const std::string& name, int width, int height, Color4B color, const std::string& shape) {
+    Image img;
+    // Sizes come from files and manifests: refuse what no picture of ours can be.
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return img;
+    img.width = width;
+    img.height = height;
+    img.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+
+    const Color4B outline{scaled(color.r, 0.55f), scaled(color.g, 0.55f), scaled(color.b, 0.55f), color.a};
+    const int border = std::clamp(std::min(width, height) / 32, 1, 4);
+    const bool ellipse = shape == "ellipse";
+    // Ellipse tests in a space where the picture is the unit disc, sampled at pixel centres.
+    const float rx = width / 2.0f, ry = height / 2.0f;
+    const float irx = std::max(rx - border, 0.0f), iry = std::max(ry - border, 0.0f);
+
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bool inside = true, edge;
+            if (ellipse) {
+                float dx = x + 0.5f - rx, dy = y + 0.5f - ry;
+                inside = (dx * dx) / (rx * rx) + (dy * dy) / (ry * ry) <= 1.0f;
+                edge = irx <= 0 || iry <= 0 || (dx * dx) / (irx * irx) + (dy * dy) / (iry * iry) > 1.0f;
+            } else {
+                edge = x < border || y < border || x >= width - border || y >= height - border;
+            }
+            if (!inside) continue;
+            const Color4B& c = edge ? outline : color;
+            uint8_t* p = &img.rgba[(static_cast<size_t>(y) * width + x) * 4];
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+        }
+    }
+
+    // The label: as large as fits a third of the height, dark on light colours, white on dark.
+    std::string label = shortPictureName(name);
+    if (label.empty()) return img;
+    int room = width - 2 * border - 4;
+    int scale = 1;
+    while (textWidth(label, scale + 1) <= room && kGlyphHeight * (scale + 1) <= height / 3) ++scale;
+    int luminance = (299 * color.r + 587 * color.g + 114 * color.b) / 1000;
+    Color4B ink = luminance < 110 ? Color4B{255, 255, 255, 255}
+                                  : Color4B{scaled(color.r, 0.3f), scaled(color.g, 0.3f), scaled(color.b, 0.3f), 255};
+    ink.a = std::max<uint8_t>(color.a, 160);
+    int tx = (width - textWidth(label, scale)) / 2;
+    int ty = (height - kGlyphHeight * scale) / 2;
+    drawText(img, tx, ty, label, scale, ink);
+    return img;
+}
+
+}  // namespace eng

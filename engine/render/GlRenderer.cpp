@@ -1,0 +1,426 @@
+#include "engine/render/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/render/ShaderProgram.h"
+
+namespace eng {
+
+namespace {
+
+constexpr GLuint kPosition = 0, kTexCoord = 1, kColor = 2;
+// Quads per draw call: four vertices each, indexed with 16 bits.
+constexpr size_t kMaxQuads = 8192;
+
+std::vector<GlRenderer*>& aliveRenderers() {
+    static std::vector<GlRenderer*> list;
+    return list;
+}
+
+GLenum glFactor(BlendFactor f) {
+    switch (f) {
+        case BlendFactor::Zero: return GL_ZERO;
+        case BlendFactor::One: return GL_ONE;
+        case BlendFactor::SrcColor: return GL_SRC_COLOR;
+        case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstColor: return GL_DST_COLOR;
+        case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::DstAlpha: return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
+    }
+    return GL_ONE;
+}
+
+std::string oneLine(std::string s) {
+    std::replace(s.begin(), s.end(), '\n', ' ');
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+    return s;
+}
+
+gl::Shader compile(GLenum type, const std::string& source, std::string& error) {
+    gl::Shader sh(glCreateShader(type));
+    const char* text = source.c_str();
+    glShaderSource(sh.id(), 1, &text, nullptr);
+    glCompileShader(sh.id());
+    GLint ok = 0;
+    glGetShaderiv(sh.id(), GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(sh.id(), sizeof log, nullptr, log);
+        error = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " stage: " + oneLine(log);
+        return {};
+    }
+    return sh;
+}
+
+// Design area to clip space, column-major.
+void ortho(const Rect& r, float m[16]) {
+    std::fill(m, m + 16, 0.0f);
+    float w = r.size.width != 0 ? r.size.width : 1, h = r.size.height != 0 ? r.size.height : 1;
+    m[0] = 2 / w;
+    m[5] = 2 / h;
+    m[10] = -1;
+    m[12] = -(2 * r.minX() + w) / w;
+    m[13] = -(2 * r.minY() + h) / h;
+    m[15] = 1;
+}
+
+}  // namespace
+
+// An upload belongs to one renderer; once that renderer is gone its names are only forgotten.
+struct GlRenderer::TextureGl : GpuResource {
+    gl::Texture texture;
+    std::weak_ptr<int> owner;
+    ~TextureGl() override {
+        if (owner.expired()) texture.release();
+    }
+};
+
+struct GlRenderer::ProgramGl : GpuResource {
+    gl::Program program;
+    GLint projection = -1, sampler = -1;
+    std::map<std::string, GLint> locations;
+    std::weak_ptr<int> owner;
+    ~ProgramGl() override {
+        if (owner.expired()) program.release();
+    }
+    GLint location(const std::string& name) {
+        auto it = locations.find(name);
+        if (it != locations.end()) return it->second;
+        GLint loc = glGetUniformLocation(program.id(), name.c_str());
+        locations.emplace(name, loc);
+        return loc;
+    }
+};
+
+std::unique_ptr<GlRenderer> GlRenderer::create() {
+    std::unique_ptr<GlRenderer> r(new GlRenderer());
+    if (!r->init()) return nullptr;
+    aliveRenderers().push_back(r.get());
+    return r;
+}
+
+GlRenderer::~GlRenderer() { std::erase(aliveRenderers(), this); }
+
+GlRenderer* GlRenderer::current() {
+    auto& list = aliveRenderers();
+    return list.empty() ? nullptr : list.back();
+}
+
+std::unique_ptr<GlRenderer::ProgramGl> GlRenderer::build(const std::string& vertex, const std::string& fragment,
+                                                         std::string& error) {
+    gl::Shader vs = compile(GL_VERTEX_SHADER, vertex, error);
+    if (!vs) return nullptr;
+    gl::Shader fs = compile(GL_FRAGMENT_SHADER, fragment, error);
+    if (!fs) return nullptr;
+    auto p = std::make_unique<ProgramGl>();
+    p->owner = token_;
+    p->program = gl::Program(glCreateProgram());
+    GLuint id = p->program.id();
+    glAttachShader(id, vs.id());
+    glAttachShader(id, fs.id());
+    // Every program shares one vertex layout.
+    glBindAttribLocation(id, kPosition, "a_position");
+    glBindAttribLocation(id, kTexCoord, "a_texCoord");
+    glBindAttribLocation(id, kColor, "a_color");
+    glLinkProgram(id);
+    GLint ok = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(id, sizeof log, nullptr, log);
+        error = "link: " + oneLine(log);
+        return nullptr;
+    }
+    glDetachShader(id, vs.id());
+    glDetachShader(id, fs.id());
+    p->projection = glGetUniformLocation(id, "u_projection");
+    p->sampler = glGetUniformLocation(id, "u_texture");
+    return p;
+}
+
+bool GlRenderer::init() {
+    if (!glGetString(GL_VERSION)) {
+        logLine("renderer: no current GL context");
+        return false;
+    }
+    std::string error;
+    defaultProgram_ = build(ShaderProgram::kDefaultVertex, ShaderProgram::kDefaultFragment, error);
+    if (!defaultProgram_) {
+        logLine("renderer: default program failed: " + error);
+        return false;
+    }
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+
+    // Colour rectangles are quads of a one-pixel white picture, so they batch like sprites.
+    white_ = gl::makeTexture();
+    const uint8_t px[4] = {255, 255, 255, 255};
+    glBindTexture(GL_TEXTURE_2D, white_.id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    std::vector<uint16_t> indices(kMaxQuads * 6);
+    for (size_t q = 0; q < kMaxQuads; ++q) {
+        auto b = static_cast<uint16_t>(q * 4);
+        uint16_t* i = &indices[q * 6];
+        i[0] = b; i[1] = b + 1; i[2] = b + 2;
+        i[3] = b + 2; i[4] = b + 1; i[5] = b + 3;
+    }
+    indexBuffer_ = gl::makeBuffer();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    vertexBuffer_ = gl::makeBuffer();
+    vertices_.reserve(1024);
+
+    GLint fbo = 0, vp[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fbo);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    setTarget(static_cast<GLuint>(fbo), vp[2], vp[3]);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GlRenderer::setTarget(GLuint framebuffer, int width, int height) {
+    flush();
+    frames_.front().fbo = framebuffer;
+    frames_.front().width = width;
+    frames_.front().height = height;
+    if (frames_.size() == 1) bindFrame(frames_.front());
+}
+
+void GlRenderer::bindFrame(const Frame& f) {
+    glBindFramebuffer(GL_FRAMEBUFFER, f.fbo);
+    glViewport(0, 0, f.width, f.height);
+}
+
+void GlRenderer::beginFrame() {
+    flush();
+    frames_.resize(1);
+    Frame& f = frames_.front();
+    Size v = Director::get().getVisibleSize();
+    f.area = Rect(0, 0, v.width, v.height);
+    stats_ = {};
+    bindFrame(f);
+    clear(clearColor_);
+}
+
+void GlRenderer::renderFrame() {
+    beginFrame();
+    Director::get().render(*this);
+    endFrame();
+}
+
+void GlRenderer::pushTarget(const RenderTarget& t, Rect area) {
+    flush();
+    frames_.push_back({t.framebuffer(), t.width(), t.height(), area});
+    bindFrame(frames_.back());
+}
+
+void GlRenderer::popTarget() {
+    if (frames_.size() <= 1) {
+        logLine("renderer: popTarget without pushTarget");
+        return;
+    }
+    flush();
+    frames_.pop_back();
+    bindFrame(frames_.back());
+}
+
+void GlRenderer::clear(Color4B c) {
+    flush();
+    float a = c.a / 255.0f;
+    glClearColor(c.r / 255.0f * a, c.g / 255.0f * a, c.b / 255.0f * a, a);
+    glClearStencil(0);
+    glStencilMask(0xff);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+GLuint GlRenderer::textureFor(const Texture& t) {
+    if (auto* up = dynamic_cast<TextureGl*>(t.gpu.get()); up && up->owner.lock() == token_) return up->texture.id();
+    size_t bytes = static_cast<size_t>(std::max(t.width, 0)) * static_cast<size_t>(std::max(t.height, 0)) * 4;
+    if (bytes == 0 || t.rgba.size() < bytes) return 0;
+    if (t.width > maxTextureSize_ || t.height > maxTextureSize_) {
+        logLine("renderer: picture too large for this GL: " + t.name);
+        auto none = std::make_shared<TextureGl>();  // an empty upload, so the line comes once
+        none->owner = token_;
+        t.gpu = std::move(none);
+        return 0;
+    }
+    // Premultiply once, on upload.
+    std::vector<uint8_t> px(t.rgba.begin(), t.rgba.begin() + static_cast<long>(bytes));
+    for (size_t i = 0; i < bytes; i += 4) {
+        unsigned a = px[i + 3];
+        if (a == 255) continue;
+        px[i] = static_cast<uint8_t>((px[i] * a + 127) / 255);
+        px[i + 1] = static_cast<uint8_t>((px[i + 1] * a + 127) / 255);
+        px[i + 2] = static_cast<uint8_t>((px[i + 2] * a + 127) / 255);
+    }
+    auto up = std::make_shared<TextureGl>();
+    up->owner = token_;
+    up->texture = gl::makeTexture();
+    glBindTexture(GL_TEXTURE_2D, up->texture.id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    t.glId = up->texture.id();
+    t.gpu = std::move(up);
+    return t.glId;
+}
+
+GlRenderer::ProgramGl* GlRenderer::programFor(const ShaderProgram* p) {
+    if (!p || p->failed_) return defaultProgram_.get();
+    if (auto* up = dynamic_cast<ProgramGl*>(p->gpu_.get()); up && up->owner.lock() == token_) return up;
+    std::string error;
+    std::shared_ptr<ProgramGl> built = build(p->vertexSource(), p->fragmentSource(), error);
+    if (!built) {
+        logLine("shader program failed, drawing with the default: " + error);
+        p->failed_ = true;
+        return defaultProgram_.get();
+    }
+    p->gpu_ = built;
+    return built.get();
+}
+
+void GlRenderer::addQuad(GLuint texture, ProgramGl* program, const ShaderProgram* custom, BlendFunc blend,
+                         const Affine& world, Size size, Color4B color, bool flipX, bool flipY) {
+    // Invisible under the normal blend; a custom program may ignore the colour, so it still draws.
+    if (color.a == 0 && blend == BlendFunc{} && !custom) return;
+    if (texture != batchTexture_ || program != batchProgram_ || custom != batchCustom_ || !(blend == batchBlend_) ||
+        vertices_.size() >= kMaxQuads * 4) {
+        flush();
+        batchTexture_ = texture;
+        batchProgram_ = program;
+        batchCustom_ = custom;
+        batchBlend_ = blend;
+        batchUniforms_.clear();
+        if (custom && program != defaultProgram_.get()) {
+            for (const auto& [name, u] : custom->uniforms()) {
+                GLint loc = program->location(name);
+                if (loc >= 0) batchUniforms_.push_back({loc, u.components, {u.value[0], u.value[1], u.value[2], u.value[3]}});
+            }
+        }
+    }
+    float a = color.a / 255.0f;
+    auto pm = [a](uint8_t c) { return static_cast<uint8_t>(std::lround(c * a)); };
+    uint8_t r = pm(color.r), g = pm(color.g), b = pm(color.b);
+    // Node space lower-left is the picture's bottom row: v = 1 there, 0 at the top.
+    float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
+    float vBottom = flipY ? 0.0f : 1.0f, vTop = 1.0f - vBottom;
+    const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
+    const float us[4] = {u0, u1, u0, u1};
+    const float vs[4] = {vBottom, vBottom, vTop, vTop};
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = world.apply(corners[i]);
+        vertices_.push_back({p.x, p.y, us[i], vs[i], r, g, b, color.a});
+    }
+}
+
+void GlRenderer::fillRect(const Affine& world, Size size, Color4B color) {
+    addQuad(white_.id(), defaultProgram_.get(), nullptr, BlendFunc{}, world, size, color, false, false);
+}
+
+void GlRenderer::drawSprite(const SpriteQuad& q) {
+    if (!q.texture) return;
+    GLuint tex = textureFor(*q.texture);
+    if (!tex) return;
+    ProgramGl* program = programFor(q.program);
+    const ShaderProgram* custom = program == defaultProgram_.get() ? nullptr : q.program;
+    addQuad(tex, program, custom, q.blend, q.world, q.size, q.color, q.flipX, q.flipY);
+}
+
+void GlRenderer::flush() {
+    if (vertices_.empty()) return;
+    const Frame& f = frames_.back();
+    ProgramGl* p = batchProgram_ ? batchProgram_ : defaultProgram_.get();
+    glUseProgram(p->program.id());
+    float m[16];
+    ortho(f.area, m);
+    if (p->projection >= 0) glUniformMatrix4fv(p->projection, 1, GL_FALSE, m);
+    if (p->sampler >= 0) glUniform1i(p->sampler, 0);
+    for (const auto& u : batchUniforms_) {
+        switch (u.components) {
+            case 1: glUniform1f(u.location, u.value[0]); break;
+            case 2: glUniform2f(u.location, u.value[0], u.value[1]); break;
+            case 3: glUniform3f(u.location, u.value[0], u.value[1], u.value[2]); break;
+            default: glUniform4f(u.location, u.value[0], u.value[1], u.value[2], u.value[3]); break;
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glEnable(GL_BLEND);
+    glBlendFunc(glFactor(batchBlend_.src), glFactor(batchBlend_.dst));
+
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.id());
+    auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kTexCoord);
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(Vertex, r)));
+
+    auto quads = static_cast<GLsizei>(vertices_.size() / 4);
+    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    stats_.drawCalls += 1;
+    stats_.quads += quads;
+    vertices_.clear();
+}
+
+Image GlRenderer::readPixels() {
+    const Frame& f = frames_.back();
+    return readPixels(0, 0, f.width, f.height);
+}
+
+Image GlRenderer::readPixels(int x, int y, int width, int height) {
+    flush();
+    const Frame& f = frames_.back();
+    int x0 = std::clamp(x, 0, f.width), y0 = std::clamp(y, 0, f.height);
+    int x1 = std::clamp(x + width, 0, f.width), y1 = std::clamp(y + height, 0, f.height);
+    Image img;
+    if (x1 <= x0 || y1 <= y0) return img;
+    img.width = x1 - x0;
+    img.height = y1 - y0;
+    img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    // GL rows run bottom-up.
+    glReadPixels(x0, f.height - y1, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    size_t row = static_cast<size_t>(img.width) * 4;
+    std::vector<uint8_t> tmp(row);
+    for (int top = 0, bottom = img.height - 1; top < bottom; ++top, --bottom) {
+        uint8_t* a = &img.rgba[top * row];
+        uint8_t* b = &img.rgba[bottom * row];
+        std::copy(a, a + row, tmp.data());
+        std::copy(b, b + row, a);
+        std::copy(tmp.data(), tmp.data() + row, b);
+    }
+    for (size_t i = 0; i < img.rgba.size(); i += 4) {
+        unsigned a = img.rgba[i + 3];
+        if (a == 255) continue;
+        for (int k = 0; k < 3; ++k)
+            img.rgba[i + k] = a == 0 ? 0 : static_cast<uint8_t>(std::min(255u, (img.rgba[i + k] * 255u + a / 2) / a));
+    }
+    return img;
+}
+
+bool GlRenderer::saveFrame(const std::string& path) {
+    Image img = readPixels();
+    if (img.empty()) {
+        logLine("renderer: nothing to save to " + path);
+        return false;
+    }
+    return writePng(path, img);
+}
+
+}  // namespace eng

@@ -1,0 +1,113 @@
+#pragma once
+// The OpenGL ES 2.0 renderer: an orthographic view of the design area, quads batched by
+// picture, program and blend function, pictures uploaded on first use. Colours are
+// premultiplied throughout; read-backs give straight alpha again.
+//
+// It draws into whatever context is current: a headless one (see Headless.h) or a window's.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/Png.h"
+#include "engine/render/GlObjects.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+class ShaderProgram;
+
+class GlRenderer : public Renderer {
+public:
+    // Needs a current GL ES 2.0 context. Null, with one log line, when its programs cannot be built.
+    static std::unique_ptr<GlRenderer> create();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // The renderer made last that still exists, or null (photos use it to draw offscreen).
+    [[nodiscard]] static GlRenderer* current();
+
+    // Where frames go: a frame buffer (0 is the window's) and its size in pixels.
+    void setTarget(GLuint framebuffer, int width, int height);
+    void setTarget(const RenderTarget& t) { setTarget(t.framebuffer(), t.width(), t.height()); }
+    void setClearColor(Color4B c) { clearColor_ = c; }
+
+    // One frame: clear, the director's scene and fade overlay, flush.
+    void renderFrame();
+    // Binds the frame, maps the design area (the director's visible size) onto it and clears.
+    void beginFrame();
+    // Draws what is batched.
+    void flush();
+    void endFrame() { flush(); }
+
+    // Later draws go to `t`, showing `area` (design points) over the whole of it, until popTarget.
+    void pushTarget(const RenderTarget& t, Rect area);
+    void popTarget();
+    // Clears colour and stencil of the current target.
+    void clear(Color4B c);
+
+    // Straight RGBA of the current target, top row first: all of it, or the pixel rectangle
+    // whose top-left corner is (x, y) (clipped to the target).
+    [[nodiscard]] Image readPixels();
+    [[nodiscard]] Image readPixels(int x, int y, int width, int height);
+    // The current target as a PNG file (folders created as needed).
+    bool saveFrame(const std::string& path);
+
+    void fillRect(const Affine& world, Size size, Color4B color) override;
+    void drawSprite(const SpriteQuad& q) override;
+
+    struct Stats {
+        int drawCalls = 0;
+        int quads = 0;
+    };
+    // Counts since the last beginFrame.
+    [[nodiscard]] Stats stats() const { return stats_; }
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        uint8_t r, g, b, a;
+    };
+    struct ProgramGl;
+    struct TextureGl;
+    struct Frame {
+        GLuint fbo = 0;
+        int width = 0, height = 0;
+        Rect area;
+    };
+
+    GlRenderer() = default;
+    bool init();
+    [[nodiscard]] GLuint textureFor(const Texture& t);
+    [[nodiscard]] ProgramGl* programFor(const ShaderProgram* p);
+    std::unique_ptr<ProgramGl> build(const std::string& vertex, const std::string& fragment, std::string& error);
+    void bindFrame(const Frame& f);
+    void addQuad(GLuint texture, ProgramGl* program, const ShaderProgram* custom, BlendFunc blend,
+                 const Affine& world, Size size, Color4B color, bool flipX, bool flipY);
+
+    std::shared_ptr<int> token_ = std::make_shared<int>(0);  // uploads check they are ours
+    std::unique_ptr<ProgramGl> defaultProgram_;
+    gl::Texture white_;
+    gl::Buffer vertexBuffer_, indexBuffer_;
+    std::vector<Frame> frames_{Frame{}};
+    Color4B clearColor_{0, 0, 0, 255};
+    GLint maxTextureSize_ = 0;
+
+    std::vector<Vertex> vertices_;
+    GLuint batchTexture_ = 0;
+    ProgramGl* batchProgram_ = nullptr;
+    const ShaderProgram* batchCustom_ = nullptr;
+    // The custom program's uniforms as they were when its batch began (location, size, value).
+    struct UniformValue {
+        GLint location;
+        int components;
+        float value[4];
+    };
+    std::vector<UniformValue> batchUniforms_;
+    BlendFunc batchBlend_{};
+    Stats stats_;
+};
+
+}  // namespace eng

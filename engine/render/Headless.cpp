@@ -1,0 +1,15 @@
+#include "engine/render/Headless.h"
+
+namespace eng {
+
+std::unique_ptr<Headless> Headless::create(int width, int height) {
+    auto h = std::make_unique<Headless>();
+    h->context = GlContext::createHeadless(width, height);
+    if (!h->context) return nullptr;
+    h->renderer = GlRenderer::create();
+    if (!h->renderer) return nullptr;
+    h->renderer->setTarget(h->context->target());
+    return h;
+}
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#include "host/SelectScene.h"
+
+#include "framework/SceneRegistry.h"
+#include "host/Game.h"
+#include "host/Globals.h"
+
+namespace host {
+
+namespace {
+constexpr eng::Size kButtonSize{260, 220};
+constexpr eng::Color3B kAvailable{110, 170, 230};
+constexpr eng::Color3B kUnavailable{150, 150, 150};
+}  // namespace
+
+ActivityButton::ActivityButton(const Activity& a) : activity_(a), available_(dv::isSceneRegistered(a.scene)) {
+    setClassName("ActivityButton");
+    setName(a.scene);
+    setTag(a.id);
+    setContentSize(kButtonSize);
+    anchor(0.5f, 0.5f);
+    setColor(available_ ? kAvailable : kUnavailable);
+    opacity(available_ ? 255 : 120);
+    if (available_) bindTouch();
+}
+
+dv::TouchBegan ActivityButton::onTouchBegan(float, float) { return available_; }
+
+void ActivityButton::onTouchEnded(float x, float y) {
+    // A tap: the finger is lifted over the button.
+    if (hitTest({x, y})) game().enterScene(activity_.scene);
+}
+
+void SelectMain::onRender() {
+    const float x0 = 512 + globals().X_OFFSET, y0 = 384 + globals().Y_OFFSET;
+    auto* scene = getScene();
+    std::optional<int> back = scene ? scene->getParams().id : std::nullopt;
+    for (size_t i = 0; i < kActivities.size(); ++i) {
+        const Activity& a = kActivities[i];
+        float col = static_cast<float>(i % 3) - 1, row = i < 3 ? 1.0f : -1.0f;
+        auto b = std::make_shared<ActivityButton>(a);
+        b->to(this, 1).p(x0 + col * 300, y0 + row * 130);
+        if (back && *back == a.id) b->scale(1.1f);
+    }
+}
+
+DV_REGISTER_SCENE("select", Select, SelectMain);
+
+}  // namespace host

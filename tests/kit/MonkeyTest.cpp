@@ -1,0 +1,42 @@
+// Every scene registered with KIT_MONKEY_SCENE, for several seeds.
+#include <gtest/gtest.h>
+
+#include "engine/Director.h"
+#include "tests/kit/Kit.h"
+#include "tests/kit/Monkey.h"
+
+namespace kit {
+namespace {
+
+struct MonkeyCase {
+    MonkeyScene scene;
+    uint64_t seed;
+};
+
+std::vector<MonkeyCase> monkeyCases() {
+    std::vector<MonkeyCase> out;
+    for (const auto& s : monkeyScenes())
+        for (uint64_t seed : {1u, 2u, 3u}) out.push_back({s, seed});
+    return out;
+}
+
+class Monkey : public Fixture, public ::testing::WithParamInterface<MonkeyCase> {};
+
+TEST_P(Monkey, SurvivesRandomTouches) {
+    const MonkeyCase& c = GetParam();
+    MonkeyReport r = runMonkey(c.scene.name, c.scene.params, c.scene.seconds, c.seed);
+    EXPECT_GT(r.events, 100);
+    EXPECT_TRUE(errors().empty());
+    EXPECT_TRUE(eng::Director::get().getRunningScene());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, Monkey, ::testing::ValuesIn(monkeyCases()),
+                         [](const ::testing::TestParamInfo<MonkeyCase>& info) {
+                             std::string name = info.param.scene.name + "_" + std::to_string(info.param.seed);
+                             for (auto& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace kit
