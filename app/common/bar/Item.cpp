@@ -48,7 +48,10 @@ dv::TouchMoved Item::onTouchMoved(float x, float y) {
             followFinger(x, y);
         }
     } else if (b && b->canScroll()) {
-        if (gesture_ == Gesture::None && std::abs(d.y) >= kScrollSlop) gesture_ = Gesture::Scroll;
+        if (gesture_ == Gesture::None && std::abs(d.y) >= kScrollSlop) {
+            gesture_ = Gesture::Scroll;
+            last_ = start_;  // the travel up to the slop scrolls too
+        }
         if (gesture_ == Gesture::Scroll) b->scrollByFinger(last_, now);
     }
     last_ = now;

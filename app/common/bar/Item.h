@@ -27,11 +27,11 @@ class Scrollview;
 
 struct ItemParams {
     dv::Layer* layer = nullptr;  // the owner
-    std::string image;
+    std::string image = {};
     int id = 0;
-    std::string dImage;          // picture file of the drag picture
+    std::string dImage = {};     // picture file of the drag picture
     float size = 1;              // scale factor of the drag picture
-    std::string type;            // snowman items only
+    std::string type = {};       // snowman items only
     int typeId = 0;              // snowman items only
 };
 

@@ -25,14 +25,14 @@ namespace common {
 
 struct ScrollviewParams {
     dv::Layer* mainLayer = nullptr;
-    std::string clipImg;                       // the picture that outlines the bar
+    std::string clipImg = {};                  // the picture that outlines the bar
     bool needPreview = false;                  // true: enter previews the items by itself
-    std::vector<std::shared_ptr<Item>> items;  // not yet placed
+    std::vector<std::shared_ptr<Item>> items = {};  // not yet placed
     float itemsSpace = 140;
     int maxperpage = 3;
     bool isScroll = true;
     float maxHeight = 320;
-    eng::Vec2 pos;                             // where the bar comes to rest
+    eng::Vec2 pos = {};                        // where the bar comes to rest
 };
 
 class Scrollview : public dv::Node {
