@@ -10,21 +10,31 @@
 namespace eng {
 
 namespace {
-std::unique_ptr<Director> g_director;
+// Deliberately never destroyed by static destruction: other statics (registries, caches)
+// may already be gone at process exit, and the director's scenes call into them. Tests and
+// the front ends tear it down with reset() or shutdown() while everything still exists.
+Director* g_director = nullptr;
 bool g_tearingDown = false;
 }  // namespace
 
 // The director that nodes talk to, or null while none exists or it is being destroyed.
-Director* currentDirector() { return g_tearingDown ? nullptr : g_director.get(); }
+Director* currentDirector() { return g_tearingDown ? nullptr : g_director; }
 
 Director& Director::get() {
-    if (!g_director) g_director.reset(new Director());
+    if (!g_director) g_director = new Director();
     return *g_director;
 }
 
 void Director::reset() {
-    g_director.reset();
-    g_director.reset(new Director());
+    shutdown();
+    g_director = new Director();
+}
+
+void Director::shutdown() {
+    // The pointer stays valid while the old director is torn down, so nodes that are freed
+    // during it can still unregister themselves.
+    delete g_director;
+    g_director = nullptr;
 }
 
 Director::~Director() {

@@ -26,6 +26,8 @@ public:
     static Director& get();
     // Destroys the current director (and its scene) and makes a fresh one.
     static void reset();
+    // Destroys the director (and its scene); the next get() makes a fresh one.
+    static void shutdown();
     ~Director();
 
     [[nodiscard]] Scene* getRunningScene() const { return running_.get(); }

@@ -1,6 +1,7 @@
 #pragma once
 // Random numbers and list helpers. Every draw comes from the one seedable generator,
-// eng::rng(). The spec's `ifnil(v, d)` is std::optional's value_or(d) in C++.
+// eng::rng(). There is no ifnil: a value that may be absent is a std::optional, and
+// ifnil(v, d) is v.value_or(d).
 #include <algorithm>
 #include <optional>
 #include <utility>

@@ -32,14 +32,27 @@ Mixer& Mixer::get() {
     return mixer;
 }
 
+// Held by the director's audio hook: it dies with the director's hook list, and with it the
+// sounds of that director, so none outlives the scenes it belongs to.
+struct Mixer::Attachment {
+    std::function<void()> onDetach;
+    ~Attachment() {
+        if (onDetach) onDetach();
+    }
+};
+
+Mixer::~Mixer() {
+    // At exit the director may outlive the mixer: its hook must not call back into it.
+    if (auto a = attachedTo_.lock()) a->onDetach = nullptr;
+}
+
 void Mixer::attach() {
     if (!attachedTo_.expired()) return;
     Director* d = currentDirector();
     if (!d) return;  // no director yet, or one being torn down
     resetState();
-    // The token dies with the director's hook list, which tells a later get() that a fresh
-    // director has taken over.
-    auto token = std::make_shared<int>(0);
+    auto token = std::make_shared<Attachment>();
+    token->onDetach = [this] { resetState(); };
     attachedTo_ = token;
     d->addPhaseHook(Phase::Audio, [this, token](float) { advance(); });
 }

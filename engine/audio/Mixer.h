@@ -23,8 +23,9 @@ using SoundHandle = uint64_t;
 
 class Mixer {
 public:
-    // The mixer of the current director. A fresh director (Director::reset) gets a fresh
-    // mixer state: no sounds, empty history. The table of clip lengths is kept.
+    // The mixer of the current director. When a director goes away its sounds go with it; a
+    // fresh director (Director::reset) gets a fresh mixer state: no sounds, empty history.
+    // The table of clip lengths is kept.
     static Mixer& get();
 
     // Length of a clip the table does not know.
@@ -99,7 +100,9 @@ private:
         std::function<void()> onEnd;
     };
 
+    struct Attachment;
     Mixer() = default;
+    ~Mixer();
     void attach();
     void resetState();
     [[nodiscard]] double now() const;
@@ -119,7 +122,7 @@ private:
     std::set<std::string> warned_;
     std::unordered_map<std::string, double> lengths_;
     bool tableLoaded_ = false;
-    std::weak_ptr<int> attachedTo_;  // alive while the director's audio hook is ours
+    std::weak_ptr<Attachment> attachedTo_;  // alive while the director's audio hook is ours
 };
 
 }  // namespace eng

@@ -35,6 +35,16 @@ TextureCache& TextureCache::get() {
     return cache;
 }
 
+TextureCache::TextureCache() {
+#ifdef AW_SOURCE_DIR
+    // The source tree's assets, so every named picture has its stable size from the start.
+    std::string res = std::string(AW_SOURCE_DIR) + "/res";
+    searchPaths_ = {res};
+    std::error_code ec;
+    if (fs::is_regular_file(res + "/manifest.json", ec)) loadManifest(res + "/manifest.json");
+#endif
+}
+
 void TextureCache::setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
 
 std::string TextureCache::resolve(const std::string& name) const {

@@ -13,6 +13,8 @@ namespace eng {
 class TextureCache {
 public:
     static TextureCache& get();
+    // Searches the source tree's res/ and reads its manifest.json, when there is one.
+    TextureCache();
 
     // "#name" and "name" are the same picture (sprite-frame look-up).
     TexturePtr load(const std::string& name);

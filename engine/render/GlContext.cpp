@@ -116,10 +116,7 @@ std::unique_ptr<GlContext> GlContext::createHeadless(int width, int height) {
     }
     if (const auto* name = glGetString(GL_RENDERER)) c->rendererName_ = reinterpret_cast<const char*>(name);
     c->target_ = RenderTarget::create(width, height);
-    if (!c->target_) {
-        logLine("gl: no offscreen frame buffer on " + c->rendererName_);
-        return nullptr;  // the destructor releases the context
-    }
+    if (!c->target_) return nullptr;  // the target said why; the destructor releases the context
     glBindFramebuffer(GL_FRAMEBUFFER, c->target_->framebuffer());
     glViewport(0, 0, width, height);
     return c;

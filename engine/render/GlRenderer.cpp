@@ -72,12 +72,14 @@ void ortho(const Rect& r, float m[16]) {
 
 }  // namespace
 
-// An upload belongs to one renderer; once that renderer is gone its names are only forgotten.
+// An upload belongs to one renderer: it is deleted in that renderer's context, and only
+// forgotten once the renderer is gone (its context goes with it).
 struct GlRenderer::TextureGl : GpuResource {
     gl::Texture texture;
-    std::weak_ptr<int> owner;
+    std::weak_ptr<Owner> owner;
     ~TextureGl() override {
-        if (owner.expired()) texture.release();
+        if (auto o = owner.lock()) o->activate();
+        else texture.release();
     }
 };
 
@@ -85,9 +87,10 @@ struct GlRenderer::ProgramGl : GpuResource {
     gl::Program program;
     GLint projection = -1, sampler = -1;
     std::map<std::string, GLint> locations;
-    std::weak_ptr<int> owner;
+    std::weak_ptr<Owner> owner;
     ~ProgramGl() override {
-        if (owner.expired()) program.release();
+        if (auto o = owner.lock()) o->activate();
+        else program.release();
     }
     GLint location(const std::string& name) {
         auto it = locations.find(name);
@@ -119,7 +122,7 @@ std::unique_ptr<GlRenderer::ProgramGl> GlRenderer::build(const std::string& vert
     gl::Shader fs = compile(GL_FRAGMENT_SHADER, fragment, error);
     if (!fs) return nullptr;
     auto p = std::make_unique<ProgramGl>();
-    p->owner = token_;
+    p->owner = owner_;
     p->program = gl::Program(glCreateProgram());
     GLuint id = p->program.id();
     glAttachShader(id, vs.id());
@@ -186,6 +189,11 @@ bool GlRenderer::init() {
     return glGetError() == GL_NO_ERROR;
 }
 
+void GlRenderer::makeCurrent() {
+    owner_->activate();
+    bindFrame(frames_.back());
+}
+
 void GlRenderer::setTarget(GLuint framebuffer, int width, int height) {
     flush();
     frames_.front().fbo = framebuffer;
@@ -201,6 +209,7 @@ void GlRenderer::bindFrame(const Frame& f) {
 
 void GlRenderer::beginFrame() {
     flush();
+    owner_->activate();
     frames_.resize(1);
     Frame& f = frames_.front();
     Size v = Director::get().getVisibleSize();
@@ -218,6 +227,7 @@ void GlRenderer::renderFrame() {
 
 void GlRenderer::pushTarget(const RenderTarget& t, Rect area) {
     flush();
+    owner_->activate();
     frames_.push_back({t.framebuffer(), t.width(), t.height(), area});
     bindFrame(frames_.back());
 }
@@ -242,13 +252,13 @@ void GlRenderer::clear(Color4B c) {
 }
 
 GLuint GlRenderer::textureFor(const Texture& t) {
-    if (auto* up = dynamic_cast<TextureGl*>(t.gpu.get()); up && up->owner.lock() == token_) return up->texture.id();
+    if (auto* up = dynamic_cast<TextureGl*>(t.gpu.get()); up && up->owner.lock() == owner_) return up->texture.id();
     size_t bytes = static_cast<size_t>(std::max(t.width, 0)) * static_cast<size_t>(std::max(t.height, 0)) * 4;
     if (bytes == 0 || t.rgba.size() < bytes) return 0;
     if (t.width > maxTextureSize_ || t.height > maxTextureSize_) {
         logLine("renderer: picture too large for this GL: " + t.name);
         auto none = std::make_shared<TextureGl>();  // an empty upload, so the line comes once
-        none->owner = token_;
+        none->owner = owner_;
         t.gpu = std::move(none);
         return 0;
     }
@@ -262,7 +272,7 @@ GLuint GlRenderer::textureFor(const Texture& t) {
         px[i + 2] = static_cast<uint8_t>((px[i + 2] * a + 127) / 255);
     }
     auto up = std::make_shared<TextureGl>();
-    up->owner = token_;
+    up->owner = owner_;
     up->texture = gl::makeTexture();
     glBindTexture(GL_TEXTURE_2D, up->texture.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -272,13 +282,18 @@ GLuint GlRenderer::textureFor(const Texture& t) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     t.glId = up->texture.id();
-    t.gpu = std::move(up);
+    // An upload of another renderer is deleted in its own context: come back to ours after.
+    auto previous = std::exchange(t.gpu, std::move(up));
+    if (previous) {
+        previous.reset();
+        makeCurrent();
+    }
     return t.glId;
 }
 
 GlRenderer::ProgramGl* GlRenderer::programFor(const ShaderProgram* p) {
     if (!p || p->failed_) return defaultProgram_.get();
-    if (auto* up = dynamic_cast<ProgramGl*>(p->gpu_.get()); up && up->owner.lock() == token_) return up;
+    if (auto* up = dynamic_cast<ProgramGl*>(p->gpu_.get()); up && up->owner.lock() == owner_) return up;
     std::string error;
     std::shared_ptr<ProgramGl> built = build(p->vertexSource(), p->fragmentSource(), error);
     if (!built) {
@@ -286,7 +301,11 @@ GlRenderer::ProgramGl* GlRenderer::programFor(const ShaderProgram* p) {
         p->failed_ = true;
         return defaultProgram_.get();
     }
-    p->gpu_ = built;
+    auto previous = std::exchange(p->gpu_, built);
+    if (previous) {
+        previous.reset();
+        makeCurrent();
+    }
     return built.get();
 }
 

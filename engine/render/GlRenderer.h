@@ -4,6 +4,7 @@
 // premultiplied throughout; read-backs give straight alpha again.
 //
 // It draws into whatever context is current: a headless one (see Headless.h) or a window's.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,12 @@ public:
     void setTarget(GLuint framebuffer, int width, int height);
     void setTarget(const RenderTarget& t) { setTarget(t.framebuffer(), t.width(), t.height()); }
     void setClearColor(Color4B c) { clearColor_ = c; }
+    // Makes the renderer's context current; called before each frame, photo and deletion of a
+    // picture's upload, so several contexts can live side by side. Unset: the context is
+    // taken to be current always (a window's single context).
+    void setMakeCurrent(std::function<bool()> fn) { owner_->makeCurrent = std::move(fn); }
+    // Makes the context current and binds the current target (before making GL objects for it).
+    void makeCurrent();
 
     // One frame: clear, the director's scene and fade overlay, flush.
     void renderFrame();
@@ -87,7 +94,14 @@ private:
     void addQuad(GLuint texture, ProgramGl* program, const ShaderProgram* custom, BlendFunc blend,
                  const Affine& world, Size size, Color4B color, bool flipX, bool flipY);
 
-    std::shared_ptr<int> token_ = std::make_shared<int>(0);  // uploads check they are ours
+    // Uploads keep a weak handle to their renderer: gone, their GL names are only forgotten.
+    struct Owner {
+        std::function<bool()> makeCurrent;
+        void activate() const {
+            if (makeCurrent) makeCurrent();
+        }
+    };
+    std::shared_ptr<Owner> owner_ = std::make_shared<Owner>();
     std::unique_ptr<ProgramGl> defaultProgram_;
     gl::Texture white_;
     gl::Buffer vertexBuffer_, indexBuffer_;

@@ -1,6 +1,10 @@
 #pragma once
 // A headless context with a renderer drawing into its offscreen frame buffer: what tests, the
 // headless front end and photos without a window use.
+//
+//   auto gl = eng::Headless::create(1024, 768);   // null when there is no GL (logged)
+//   gl->renderer->renderFrame();                   // clear, Director::get().render, flush
+//   gl->renderer->saveFrame("build/frames/0001.png");
 #include <memory>
 
 #include "engine/render/GlContext.h"

@@ -141,3 +141,23 @@ TEST_F(Render, FadeOverlayShowsDuringTransition) {
     r().renderFrame();
     EXPECT_TRUE(near(at(r().readPixels(), 500, 400), kRed));
 }
+
+TEST_F(Render, RotationIsClockwiseInDesignSpace) {
+    auto tex = makeTexture("halves90", 100, 50, [](int x, int y) {
+        if (y < 5) return Color4B{255, 255, 0, 255};
+        return x < 50 ? Color4B{0, 255, 0, 255} : Color4B{255, 255, 255, 255};
+    });
+    auto scene = Scene::create();
+    auto s = std::make_shared<Sprite>();
+    s->setTexture(tex);
+    s->setPosition(200, 200);
+    s->setRotation(90);  // now covers 175..225 x 150..250
+    scene->addChild(s);
+    Director::get().runWithScene(scene);
+    r().renderFrame();
+    Image img = r().readPixels();
+    EXPECT_TRUE(near(at(img, 200, 240), {0, 255, 0, 255}));      // the left half went up
+    EXPECT_TRUE(near(at(img, 200, 160), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(img, 223, 200), {255, 255, 0, 255}));    // the top row went right
+    EXPECT_TRUE(near(at(img, 240, 200), kBlack));
+}

@@ -1,0 +1,20 @@
+#include "framework/IO.h"
+
+#include <filesystem>
+
+#include "engine/gfx/TextureCache.h"
+
+namespace dv::IO {
+
+namespace fs = std::filesystem;
+
+bool exists(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    if (fs::path(path).is_absolute()) return fs::exists(path, ec);
+    for (const auto& dir : eng::TextureCache::get().searchPaths())
+        if (fs::exists(fs::path(dir) / path, ec)) return true;
+    return false;
+}
+
+}  // namespace dv::IO
