@@ -10,7 +10,7 @@
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "framework/Native.h"
-#include "framework/Path.h"
+#include "framework/PH.h"
 #include "framework/Points.h"
 #include "framework/Random.h"
 #include "framework/Screen.h"

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "engine/Director.h"
+#include "engine/Errors.h"
 #include "engine/Log.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/physics/Outline.h"
@@ -188,6 +189,7 @@ void PhysicsLayer::checkAndSliceObjects(eng::PhysicsWorld& world, eng::Node& lay
         std::shared_ptr<eng::Node> keep;  // the sprite stays alive until its body is gone
     };
     std::vector<Split> split;
+    std::vector<Vec2> cuts;
     for (b2Body* b : bodies) {
         PolygonSprite* s = eng::PhysicsWorld::spriteOf(b);
         if (!s) continue;
@@ -199,17 +201,34 @@ void PhysicsLayer::checkAndSliceObjects(eng::PhysicsWorld& world, eng::Node& lay
         }
         if (s->isEntered() && s->isExited()) {
             auto keep = s->weak().lock();
-            if (splitPolygonSprite(world, layer, *s, z)) split.push_back({s, std::move(keep)});
+            if (splitInto(world, layer, *s, z, cuts)) split.push_back({s, std::move(keep)});
         }
     }
     for (auto& [s, keep] : split) {
         world.destroyBody(s->getBody());
         if (s->getParent() == &layer) s->removeFromParent();
     }
+    // Feedback is game code: it runs once the walk is over, so nothing it does can pull a
+    // body from under the walk.
+    for (Vec2 mid : cuts) giveFeedback(mid);
 }
 
 bool PhysicsLayer::splitPolygonSprite(eng::PhysicsWorld& world, eng::Node& layer, PolygonSprite& sprite,
                                       int z) const {
+    std::vector<Vec2> cuts;
+    bool done = splitInto(world, layer, sprite, z, cuts);
+    for (Vec2 mid : cuts) giveFeedback(mid);
+    return done;
+}
+
+void PhysicsLayer::giveFeedback(Vec2 mid) {
+    // An error in it must not stop the pass half done.
+    if (auto& feedback = splitFeedback())
+        eng::guarded("split feedback", [&] { feedback(mid.x * PTM_RATIO, mid.y * PTM_RATIO); });
+}
+
+bool PhysicsLayer::splitInto(eng::PhysicsWorld& world, eng::Node& layer, PolygonSprite& sprite, int z,
+                          std::vector<Vec2>& cuts) const {
     auto refuse = [&sprite] {
         sprite.setEntered(false);
         sprite.setExited(false);
@@ -278,7 +297,7 @@ bool PhysicsLayer::splitPolygonSprite(eng::PhysicsWorld& world, eng::Node& layer
     }
     CUTCOUNT += 1;
 
-    if (auto& feedback = splitFeedback()) feedback(mid.x * PTM_RATIO, mid.y * PTM_RATIO);
+    cuts.push_back(mid);
 
     if (sprite.isWhole()) {
         sprite.deactivateCollisions();

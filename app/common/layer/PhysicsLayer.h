@@ -119,8 +119,14 @@ public:
     [[nodiscard]] bool areVerticesAcceptable(const std::vector<Vec2>& vertices, int count) const;
 
     // After each split, the middle of the cut in design points goes here (the running
-    // scene's food feedback). Empty by default.
+    // scene's food feedback); within a slice pass, once the pass is over. Empty by default.
     static void setSplitFeedback(std::function<void(float x, float y)> fn);
+
+private:
+    // The split itself; the middle of the cut (metres) is added to `cuts` for feedback.
+    bool splitInto(eng::PhysicsWorld& world, eng::Node& layer, eng::PolygonSprite& sprite, int z,
+                std::vector<Vec2>& cuts) const;
+    static void giveFeedback(Vec2 mid);
 };
 
 inline constinit PhysicsLayer PHYSICSLAYER{};
