@@ -2,7 +2,7 @@
 
 #include "framework/SceneRegistry.h"
 #include "host/Game.h"
-#include "host/Globals.h"
+#include "host/Settings.h"
 
 namespace host {
 
@@ -31,7 +31,7 @@ void ActivityButton::onTouchEnded(float x, float y) {
 }
 
 void SelectMain::onRender() {
-    const float x0 = 512 + globals().X_OFFSET, y0 = 384 + globals().Y_OFFSET;
+    const float x0 = 512 + settings().X_OFFSET, y0 = 384 + settings().Y_OFFSET;
     auto* scene = getScene();
     std::optional<int> back = scene ? scene->getParams().id : std::nullopt;
     for (size_t i = 0; i < kActivities.size(); ++i) {

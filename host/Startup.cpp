@@ -10,6 +10,7 @@
 #include "engine/gfx/TextureCache.h"
 #include "host/Game.h"
 #include "host/ResourcePacks.h"
+#include "host/Settings.h"
 #include "host/TrackBack.h"
 
 namespace host {
@@ -39,16 +40,29 @@ bool entry(const std::string& root, const StartupSteps& steps) {
 int runMain(int argc, char** argv, const StartupSteps& steps) {
     CLI::App cli{"autumn and winter"};
     float seconds = 2;
-    std::string scene;
+    std::string scene, settingsFile;
+    std::vector<std::string> overrides;
     cli.add_option("--seconds", seconds, "simulated seconds to run headless");
     cli.add_option("--scene", scene, "scene to enter after start-up");
+    cli.add_option("--settings", settingsFile, "settings file (KEY = value lines)");
+    cli.add_option("--set", overrides, "one setting, KEY=value");
     cli.allow_extras();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
-    if (!entry(defaultRoot(), steps)) return 1;
+    StartupSteps all = steps;
+    all.config = [&] {
+        Settings& s = settings();
+        if (!settingsFile.empty()) loadSettingsFile(s, settingsFile);
+        std::vector<std::string> args;
+        for (auto& o : overrides) args.push_back("--set=" + o);
+        parseOverrides(s, args);
+        apply(s);
+        if (steps.config) steps.config();
+    };
+    if (!entry(defaultRoot(), all)) return 1;
     auto& d = eng::Director::get();
     if (!scene.empty() && scene != "select") game().enterScene(scene);
     int frames = static_cast<int>(seconds * 60 + 0.5f);
