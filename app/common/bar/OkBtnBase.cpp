@@ -5,7 +5,7 @@
 #include "framework/D.h"
 #include "framework/Screen.h"
 #include "framework/Sound.h"
-#include "host/Globals.h"
+#include "host/Settings.h"
 
 namespace common {
 
@@ -13,7 +13,7 @@ using namespace dv;
 
 OkBtnBase::OkBtnBase(const OkBtnParams& params) : Sprite("common/ok.png") {
     setClassName("Okbtn");
-    const auto& g = host::globals();
+    const auto& g = host::settings();
     _pos = params.pos.value_or(eng::Vec2{650 + 2 * g.X_OFFSET, 780 + g.Y_OFFSET});
     btnEven = [] { eng::logLine("ok按钮未重写"); };
 }

@@ -9,13 +9,14 @@ namespace common {
 // ---- Heroine ------------------------------------------------------------------------------
 
 Heroine::Heroine(const PoboParams& params)
-    : Base(params.file, params.armatureName), _layer(params.layer), _iniP(params.iniP) {
+    : ArmatureTouch({.file = params.file, .armatureName = params.armatureName, .animName = params.animName.value_or("")}),
+      _layer(params.layer),
+      _iniP(params.iniP) {
     if (_layer) layerRef_ = _layer->weak();
-    if (params.animName) play(*params.animName);
 }
 
 void Heroine::onRender() {
-    Base::onRender();
+    ArmatureTouch::onRender();
     loadRenderOtherwise();
     loadDisplay();
     addMovementEventListener();

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "engine/armature/Armature.h"
-#include "framework/Base.h"
+#include "framework/Armature.h"
 
 namespace common {
 
@@ -47,7 +47,7 @@ struct SeasonSuffix {
     std::string_view suffix;
 };
 
-class Heroine : public dv::Base<eng::Armature, Heroine> {
+class Heroine : public dv::ArmatureTouch {
 public:
     explicit Heroine(const PoboParams& params);
 
@@ -57,7 +57,7 @@ public:
     virtual void addMovementEventListener();
     virtual void movementHandler2(eng::Armature* armature, int type, const std::string& clip);
     // Type 1: a clip that plays once has ended; type 2: one loop of a repeating clip ended.
-    virtual void movementHandler(int /*type*/, const std::string& /*clip*/) {}
+    void movementHandler(int /*type*/, const std::string& /*clip*/) override {}
 
     virtual void initClothes(const std::string& season) = 0;
     // For every other season of the table, hides the bones name + that suffix that the
