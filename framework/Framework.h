@@ -4,6 +4,7 @@
 #include "framework/Armature.h"
 #include "framework/ColorNode.h"
 #include "framework/D.h"
+#include "framework/DT.h"
 #include "framework/IO.h"
 #include "framework/Native.h"
 #include "framework/Node.h"
