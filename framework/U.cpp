@@ -18,8 +18,7 @@ std::shared_ptr<ColorNode> loadNodeMask(const MaskParams& params) {
 
 std::shared_ptr<ColorLayer> loadLayer(const LayerParams& params) {
     auto l = std::make_shared<ColorLayer>();
-    l->setColor({params.color.r, params.color.g, params.color.b});
-    l->setOpacity(params.color.a);
+    l->setColor4B(params.color);
     return l;
 }
 
