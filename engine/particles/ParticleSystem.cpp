@@ -32,6 +32,7 @@ ParticleSystem::ParticleSystem() { setClassName("ParticleSystem"); }
 ParticleSystem::ParticleSystem(const std::string& plist) : ParticleSystem() {
     file_ = plist;
     if (auto c = loadParticleConfig(plist)) config_ = *c;
+    rate_ = config_.emissionRate();
     if (!config_.texture.empty()) texture_ = TextureCache::get().load(config_.texture);
     particles_.reserve(static_cast<size_t>(config_.maxParticles));
 }
@@ -90,7 +91,7 @@ void ParticleSystem::advance(float dt) {
     if (dt <= 0) return;
     Affine toSpace = emitterToSpace();
     if (active_) {
-        float rate = config_.emissionRate();
+        float rate = rate_;
         auto max = static_cast<size_t>(config_.maxParticles);
         if (rate > 0) {
             double interval = 1.0 / rate;

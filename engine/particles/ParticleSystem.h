@@ -10,6 +10,7 @@
 //   snow->setAutoRemoveOnFinish(true);     // leaves its parent when emission and particles end
 //
 // A missing plist is one log line and an emitter that emits nothing.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ public:
     [[nodiscard]] Color4F getStartColor() const { return config_.startColor; }
     void setEndColor(Color4F c) { config_.endColor = c; }
     [[nodiscard]] Color4F getEndColor() const { return config_.endColor; }
+    // Lifespan of particles emitted from now on. The emission rate stays as the file set it,
+    // so a shorter life shows fewer particles at once rather than a denser stream.
+    void setLife(float seconds) { config_.life = std::max(0.0f, seconds); }
+    [[nodiscard]] float getLife() const { return config_.life; }
     // Replaces the particles' picture.
     void setTexture(const std::string& file);
     [[nodiscard]] const TexturePtr& getTexture() const { return texture_; }
@@ -68,6 +73,7 @@ private:
     };
 
     void advance(float dt);
+    float rate_ = 0;  // particles a second, fixed when the file is read
     void emit(const Affine& toSpace);
     // From the emitter's own space to the space its particles live in.
     [[nodiscard]] Affine emitterToSpace() const;

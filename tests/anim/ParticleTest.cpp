@@ -220,3 +220,13 @@ TEST_F(ParticleTest, NewParticleReadsThePlistAtItsPlace) {
     EXPECT_GT(p->getParticleCount(), 0u);
     for (const auto& q : render().quads) EXPECT_EQ(q.texture, "particle/snow.png");
 }
+
+TEST_F(ParticleTest, LifeSetAtRunTimeKeepsTheEmissionRate) {
+    // 60 a second (60 over a life of 1 s). With a life of 0.25 s about 15 stay alive.
+    auto p = make("shortlife", {{"maxParticles", 60}, {"particleLifespan", 1}});
+    p->setLife(0.25f);
+    EXPECT_FLOAT_EQ(p->getLife(), 0.25f);
+    for (int i = 0; i < 120; ++i) step();
+    EXPECT_GE(p->getParticleCount(), 14u);
+    EXPECT_LE(p->getParticleCount(), 16u);
+}
