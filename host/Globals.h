@@ -14,6 +14,8 @@ struct Globals {
     std::optional<double> GAME_PLAY_TIME;
     float X_OFFSET = 0;
     float Y_OFFSET = 0;
+    // Written by the module (the farm base layer sets it, the cutting kit clears it); read by none of its code.
+    bool GLOBAL_TOUCH_LOCK = false;
 };
 
 Globals& globals();
