@@ -64,6 +64,9 @@ public:
 
     void fillRect(const Affine& world, Size size, Color4B color) override;
     void drawSprite(const SpriteQuad& q) override;
+    // Its own draw call: a GL triangle fan with the default program and the normal blend.
+    void drawTexturedPolygon(const Texture& texture, const Affine& world, const std::vector<Vec2>& points,
+                             const std::vector<Vec2>& uvs, Color4B color) override;
 
     struct Stats {
         int drawCalls = 0;
@@ -91,6 +94,8 @@ private:
     [[nodiscard]] ProgramGl* programFor(const ShaderProgram* p);
     std::unique_ptr<ProgramGl> build(const std::string& vertex, const std::string& fragment, std::string& error);
     void bindFrame(const Frame& f);
+    // Program, projection, uniforms, picture, blend and vertex layout of a draw from `vertices`.
+    void prepareDraw(ProgramGl* program, GLuint texture, BlendFunc blend, const std::vector<Vertex>& vertices);
     void addQuad(GLuint texture, ProgramGl* program, const ShaderProgram* custom, BlendFunc blend,
                  const Affine& world, Size size, Color4B color, bool flipX, bool flipY);
 
