@@ -22,4 +22,13 @@ std::shared_ptr<ColorLayer> loadLayer(const LayerParams& params) {
     return l;
 }
 
+std::shared_ptr<ProgressBar> loadProgressBar(const ProgressBarParams& params) {
+    auto bar = ProgressBar::create();
+    bar->setTexture(params.image);
+    bar->setMidpoint(params.midpoint);
+    bar->setBarChangeRate(params.barChangeRate);
+    bar->setPercentage(params.percentage);
+    return bar;
+}
+
 }  // namespace dv::U

@@ -1,5 +1,6 @@
 #include "host/SelectScene.h"
 
+#include "framework/D.h"
 #include "framework/SceneRegistry.h"
 #include "host/Game.h"
 #include "host/Settings.h"
@@ -21,6 +22,10 @@ ActivityButton::ActivityButton(const Activity& a) : activity_(a), available_(dv:
     setColor(available_ ? kAvailable : kUnavailable);
     opacity(available_ ? 255 : 120);
     if (available_) bindTouch();
+    // The activity's name on the button: a picture whose placeholder shows its short name.
+    auto label = dv::D::img(std::string("select/") + a.scene + ".png");
+    label->to(this, 1).p(kButtonSize.width / 2, kButtonSize.height / 2);
+    if (!available_) label->opacity(120);
 }
 
 dv::TouchBegan ActivityButton::onTouchBegan(float, float) { return available_; }
