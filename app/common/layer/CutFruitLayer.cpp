@@ -63,11 +63,6 @@ CutFruitOwner* CutFruitLayer::owner() const {
     return node && !node->isDestroyed() ? _layer : nullptr;
 }
 
-eng::Node* CutFruitLayer::ownerNode() const {
-    auto node = _layerNode.lock();
-    return node && !node->isDestroyed() ? node.get() : nullptr;
-}
-
 void CutFruitLayer::onRender() {
     SpriteTouch::onRender();
     loadRenderOtherwise();

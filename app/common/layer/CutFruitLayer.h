@@ -119,7 +119,6 @@ protected:
 
 private:
     [[nodiscard]] CutFruitOwner* owner() const;
-    [[nodiscard]] eng::Node* ownerNode() const;
     // The slicing sprite whose body contains the point (design points), or null.
     [[nodiscard]] eng::PolygonSprite* spriteAt(eng::Vec2 p);
     void moveRayCastPoint(eng::Vec2 p);
