@@ -79,7 +79,11 @@ public:
 
     void onRender() override;
     void onExitTransitionStart() override { closeSchedule(); }
-    void onDestructor() override { closeSchedule(); }
+    // The hand on the owner goes with the layer.
+    void onDestructor() override {
+        closeSchedule();
+        removeGuide();
+    }
 
     // Hint, cutting on, the owner's trail.
     void loadRenderOtherwise();

@@ -383,15 +383,17 @@ TEST_F(CutFruit, LeavingTheSceneStopsTheTickAndDropsTheWorld) {
     ASSERT_EQ(pieces().size(), 2u);
     auto scene = eng::Director::get().runningScenePtr();  // keeps the owner for the checks
     auto cut = owner->cut;
-    std::weak_ptr<eng::PhysicsWorld> world = cut->getWorld();
+    auto held = cut->getWorld();  // as a food node might still hold it
+    std::weak_ptr<eng::PhysicsWorld> world = held;
     host::globals().GLOBAL_TOUCH_LOCK = true;
 
     eng::Director::get().replaceScene(eng::Scene::create());
     step();
-    EXPECT_TRUE(world.expired());
     EXPECT_FALSE(cut->getWorld());
-    EXPECT_TRUE(owner->_world.expired());
+    EXPECT_FALSE(owner->_world.lock());
     EXPECT_FALSE(host::globals().GLOBAL_TOUCH_LOCK);
+    held.reset();
+    EXPECT_TRUE(world.expired());
     // The pieces keep their outlines to draw, and no body.
     for (auto* p : pieces()) {
         EXPECT_EQ(p->getBody(), nullptr);
@@ -423,6 +425,20 @@ TEST_F(CutFruit, ALayerTornDownWithoutItsExitTransitionStillStopsWhenItGoes) {
     EXPECT_EQ(owner->whole->getBody(), nullptr);
     advance(0.5f);
     EXPECT_EQ(CUTCOUNT, 1);
+}
+
+TEST_F(CutFruit, AfterCloseScheduleTheStillShownLayerRefusesStrokesAndTakesItsHandAlongWhenItGoes) {
+    owner->cut->closeSchedule();
+    stroke({300, 280}, {720, 280});
+    advance(4);
+    EXPECT_EQ(CUTCOUNT, 1);
+    EXPECT_TRUE(pieces().empty());
+    // The hint armed while rendering still shows, on the owner, until the layer goes.
+    auto hand = owner->hand.lock();
+    ASSERT_TRUE(hand);
+    owner->cut->removeFromParent();
+    EXPECT_TRUE(hand->isDestroyed());
+    EXPECT_FALSE(owner->hand.lock());
 }
 
 }  // namespace
