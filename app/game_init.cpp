@@ -6,7 +6,7 @@
 #include "framework/D.h"
 #include "framework/PH.h"
 #include "host/Game.h"
-#include "host/Globals.h"
+#include "host/Settings.h"
 
 std::string CAMERA_PHOTO_PATH;
 
@@ -17,7 +17,7 @@ std::shared_ptr<dv::Scene> enterSceneWithLoading(const std::string& moduleName, 
                                                  const dv::Params& args, const std::string& transitionType,
                                                  std::optional<float> time, std::optional<eng::Color3B> more) {
     auto scene = host::game().wrapScene(moduleName, args);
-    auto& g = host::globals();
+    auto& g = host::settings();
     if (time && g.GAME_PLAY_TIME) *g.GAME_PLAY_TIME -= std::ceil(std::fabs(*time));
     auto loading = common::LoadingScene::create(
         {.scene = scene, .transitionType = transitionType, .time = time, .more = more, .param = param, .moduleName = moduleName});
@@ -27,7 +27,7 @@ std::shared_ptr<dv::Scene> enterSceneWithLoading(const std::string& moduleName, 
 }  // namespace
 
 void gameInit() {
-    CAMERA_PHOTO_PATH = dv::PH::combine(host::globals().PATH_STORE_APP, "/res/img/common/camera/");
+    CAMERA_PHOTO_PATH = dv::PH::combine(host::settings().PATH_STORE_APP, "/res/img/common/camera/");
     host::game().setEnterSceneWithLoading(&enterSceneWithLoading);
 }
 

@@ -130,8 +130,13 @@ Affine Node::nodeToParentTransform() const {
     Vec2 ap{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     Vec2 pos = position_;
     if (ignoreAnchor_) pos += ap;
-    float r = degToRad(rotation_);
-    float cs = std::cos(r), sn = std::sin(r);
+    // Most nodes are not turned; skipping the trigonometry keeps hit tests and walks cheap.
+    float cs = 1, sn = 0;
+    if (rotation_ != 0) {
+        float r = degToRad(rotation_);
+        cs = std::cos(r);
+        sn = std::sin(r);
+    }
     Affine t;
     t.a = cs * scaleX_;
     t.b = -sn * scaleX_;

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/nodes/ProgressTimer.h"
 
 namespace dv {
 
@@ -53,6 +54,7 @@ Step jumpBy(float t, eng::Vec2 pt, float height, int n) { return eng::makeJumpBy
 Step show() { return eng::makeShow(); }
 Step hide() { return eng::makeHide(); }
 Step remove() { return eng::makeRemove(); }
+Step progressTo(float t, float percent) { return eng::makeProgressTo(t, percent); }
 
 Step file(const std::string& prefix, int n, float dt) {
     if (n < 1) return eng::makeFrames({}, dt);

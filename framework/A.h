@@ -85,6 +85,9 @@ Step jumpBy(float t, eng::Vec2 pt, float height, int n);
 Step show();
 Step hide();
 Step remove();
+// A progress bar's percentage from where it is to `percent` (0 to 100); on another node it
+// only takes its time.
+Step progressTo(float t, float percent);
 
 // ---- frame runs (on a sprite; the last picture stays) ----------------------------------
 // prefix + i + ".png" for i = 1..n, dt seconds each ("snowman/frameaction6/frame_", 11, 0.05).

@@ -1,29 +1,20 @@
 #pragma once
-// A filled colour rectangle of its content size (masks, dimmers, touch boxes).
-#include <memory>
-
-#include "engine/render/Renderer.h"
-#include "framework/Node.h"
+// Colour rectangles with the dv hooks and helpers: a node of its content size (masks, dimmers,
+// touch boxes; anchor lower-left unless changed) and a one-screen layer.
+#include "engine/ColorRect.h"
+#include "engine/LayerColor.h"
+#include "framework/Base.h"
 
 namespace dv {
 
-class ColorNode : public Node {
+class ColorNode : public Base<eng::ColorRect, ColorNode> {
 public:
-    ColorNode() { setClassName("ColorNode"); }
-    void draw(eng::Renderer& r, const eng::Affine& world, uint8_t opacity) override {
-        eng::Color3B c = getColor();
-        if (opacity > 0) r.fillRect(world, getContentSize(), {c.r, c.g, c.b, opacity});
-    }
+    ColorNode() = default;
 };
 
-// A full-screen colour layer; its alpha is the layer's opacity.
-class ColorLayer : public Layer {
+class ColorLayer : public Base<eng::LayerColor, ColorLayer> {
 public:
-    ColorLayer() { setClassName("ColorLayer"); }
-    void draw(eng::Renderer& r, const eng::Affine& world, uint8_t opacity) override {
-        eng::Color3B c = getColor();
-        if (opacity > 0) r.fillRect(world, getContentSize(), {c.r, c.g, c.b, opacity});
-    }
+    ColorLayer() = default;
 };
 
 }  // namespace dv

@@ -1,8 +1,10 @@
 #include "framework/Points.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Director.h"
+#include "engine/Sprite.h"
 
 namespace dv {
 
@@ -19,6 +21,24 @@ float UPoint::quadAngle(eng::Vec2 point, eng::Vec2 centre) {
 
 bool TH::isTouchInside(const eng::Node* node, eng::Vec2 worldPoint) {
     return eng::alive(node) && node->getWorldBoundingBox().contains(worldPoint);
+}
+
+bool TH::isTouchAlpha(const eng::Node* node, eng::Vec2 worldPoint) {
+    auto* sprite = dynamic_cast<const eng::Sprite*>(node);
+    if (!eng::alive(node) || !sprite || !sprite->getTexture()) return true;
+    const eng::Texture& tex = *sprite->getTexture();
+    eng::Size size = sprite->getContentSize();
+    eng::Vec2 local = sprite->convertToNodeSpace(worldPoint);
+    if (size.width <= 0 || size.height <= 0 || local.x < 0 || local.y < 0 || local.x >= size.width ||
+        local.y >= size.height)
+        return true;
+    // Node space has y up from the bottom edge; picture rows run from the top.
+    float u = local.x / size.width, v = 1 - local.y / size.height;
+    if (sprite->isFlippedX()) u = 1 - u;
+    if (sprite->isFlippedY()) v = 1 - v;
+    int px = std::clamp(static_cast<int>(u * static_cast<float>(tex.width)), 0, tex.width - 1);
+    int py = std::clamp(static_cast<int>(v * static_cast<float>(tex.height)), 0, tex.height - 1);
+    return tex.pixel(px, py).a == 0;
 }
 
 namespace {

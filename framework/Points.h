@@ -19,6 +19,10 @@ namespace TH {
 // Whether the world point lies inside the node's box in world space (edges included).
 // A missing or destroyed node contains nothing.
 [[nodiscard]] bool isTouchInside(const eng::Node* node, eng::Vec2 worldPoint);
+// Whether the world point lies on a transparent pixel of the sprite's picture, through its
+// anchor, scale, rotation and flips. Points outside the picture, and nodes that show no
+// picture, count as transparent.
+[[nodiscard]] bool isTouchAlpha(const eng::Node* node, eng::Vec2 worldPoint);
 }  // namespace TH
 
 namespace Tool {

@@ -51,6 +51,12 @@ bool removeOrder(std::vector<Item>& list, const Value& item) {
     return true;
 }
 
+// Deep equality of two values (lists compare element by element).
+template <class A, class B>
+[[nodiscard]] bool isSame(const A& a, const B& b) {
+    return a == b;
+}
+
 }  // namespace T
 
 }  // namespace dv

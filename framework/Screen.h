@@ -1,9 +1,13 @@
 #pragma once
 // The design screen V: the visible area in design points, as the host fitted it to the
 // window (Director::getVisibleSize). 1024 x 768 when the window has the design's shape.
+#include "engine/Math.h"
+
 namespace dv::V {
 [[nodiscard]] float w();
 [[nodiscard]] float h();
 [[nodiscard]] float w_2();
 [[nodiscard]] float h_2();
+// The whole visible area (w by h).
+[[nodiscard]] eng::Size fullSize();
 }  // namespace dv::V

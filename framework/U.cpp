@@ -18,9 +18,17 @@ std::shared_ptr<ColorNode> loadNodeMask(const MaskParams& params) {
 
 std::shared_ptr<ColorLayer> loadLayer(const LayerParams& params) {
     auto l = std::make_shared<ColorLayer>();
-    l->setColor({params.color.r, params.color.g, params.color.b});
-    l->setOpacity(params.color.a);
+    l->setColor4B(params.color);
     return l;
+}
+
+std::shared_ptr<ProgressBar> loadProgressBar(const ProgressBarParams& params) {
+    auto bar = ProgressBar::create();
+    bar->setTexture(params.image);
+    bar->setMidpoint(params.midpoint);
+    bar->setBarChangeRate(params.barChangeRate);
+    bar->setPercentage(params.percentage);
+    return bar;
 }
 
 }  // namespace dv::U

@@ -1,13 +1,26 @@
 #pragma once
-// Loaders for plain nodes, colour masks and colour layers.
+// Loaders for plain nodes, colour masks, colour layers and progress bars.
 //
 //   auto mask = U::loadNodeMask({.contentSize = {2048, 1536}, .color = {0, 0, 0}, .opacity = 150});
 //   mask->to(view, 0).p(512, 384);           // centred on its position
+//
+//   auto bar = U::loadProgressBar({.image = "warmsoupmake/bar/bar.png", .midpoint = {1, 0},
+//                                  .barChangeRate = {0, 1}});   // fills upward from the bottom
+//   bar->to(this, 5);
+//   A::progressTo(0.5f, 60).at(bar);
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "engine/nodes/ProgressTimer.h"
+#include "framework/Chain.h"
 #include "framework/ColorNode.h"
 #include "framework/Node.h"
+
+namespace dv {
+// A progress timer with the chainable helpers (see eng::ProgressTimer).
+using ProgressBar = Wrap<eng::ProgressTimer>;
+}  // namespace dv
 
 namespace dv::U {
 
@@ -27,5 +40,15 @@ struct LayerParams {
 };
 // A full-screen layer filled with color (alpha as the layer's opacity).
 [[nodiscard]] std::shared_ptr<ColorLayer> loadLayer(const LayerParams& params = {});
+
+struct ProgressBarParams {
+    std::string image;                 // the picture the bar shows part of
+    eng::Vec2 midpoint{0, 0};          // where the bar is anchored, in picture fractions
+    eng::Vec2 barChangeRate{1, 0};     // 1 on the axes that follow the percentage
+    float percentage = 0;              // shown at first, 0 to 100
+};
+// A bar-kind progress timer of the picture, sized and anchored like a sprite. It changes only
+// when told (setPercentage, A::progressTo).
+[[nodiscard]] std::shared_ptr<ProgressBar> loadProgressBar(const ProgressBarParams& params);
 
 }  // namespace dv::U

@@ -1,8 +1,9 @@
 #include "host/SelectScene.h"
 
+#include "framework/D.h"
 #include "framework/SceneRegistry.h"
 #include "host/Game.h"
-#include "host/Globals.h"
+#include "host/Settings.h"
 
 namespace host {
 
@@ -21,6 +22,10 @@ ActivityButton::ActivityButton(const Activity& a) : activity_(a), available_(dv:
     setColor(available_ ? kAvailable : kUnavailable);
     opacity(available_ ? 255 : 120);
     if (available_) bindTouch();
+    // The activity's name on the button: a picture whose placeholder shows its short name.
+    auto label = dv::D::img(std::string("select/") + a.scene + ".png");
+    label->to(this, 1).p(kButtonSize.width / 2, kButtonSize.height / 2);
+    if (!available_) label->opacity(120);
 }
 
 dv::TouchBegan ActivityButton::onTouchBegan(float, float) { return available_; }
@@ -31,7 +36,7 @@ void ActivityButton::onTouchEnded(float x, float y) {
 }
 
 void SelectMain::onRender() {
-    const float x0 = 512 + globals().X_OFFSET, y0 = 384 + globals().Y_OFFSET;
+    const float x0 = 512 + settings().X_OFFSET, y0 = 384 + settings().Y_OFFSET;
     auto* scene = getScene();
     std::optional<int> back = scene ? scene->getParams().id : std::nullopt;
     for (size_t i = 0; i < kActivities.size(); ++i) {

@@ -1,16 +1,17 @@
 #include "host/Startup.h"
 
+#include <cstdio>
 #include <filesystem>
-
-#include <CLI/CLI.hpp>
 
 #include "engine/Director.h"
 #include "engine/Errors.h"
 #include "engine/Log.h"
 #include "engine/gfx/TextureCache.h"
+#include "host/FrontEnd.h"
 #include "host/Game.h"
 #include "host/ResourcePacks.h"
 #include "host/TrackBack.h"
+#include "host/headless/HeadlessRunner.h"
 
 namespace host {
 
@@ -37,25 +38,16 @@ bool entry(const std::string& root, const StartupSteps& steps) {
 }
 
 int runMain(int argc, char** argv, const StartupSteps& steps) {
-    CLI::App cli{"autumn and winter"};
-    float seconds = 2;
-    std::string scene;
-    cli.add_option("--seconds", seconds, "simulated seconds to run headless");
-    cli.add_option("--scene", scene, "scene to enter after start-up");
-    cli.allow_extras();
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+    ParsedCommandLine parsed = parseCommandLine(argc, argv);
+    if (parsed.exitCode) {
+        std::fprintf(*parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
+        return *parsed.exitCode;
     }
-    if (!entry(defaultRoot(), steps)) return 1;
-    auto& d = eng::Director::get();
-    if (!scene.empty() && scene != "select") game().enterScene(scene);
-    int frames = static_cast<int>(seconds * 60 + 0.5f);
-    for (int i = 0; i < frames; ++i) d.step(1.0f / 60);
-    eng::Scene* shown = d.getRunningScene();
-    eng::logLine("ran " + std::to_string(frames) + " frames; scene \"" + (shown ? shown->getName() : "") + "\"");
-    return 0;
+    if (!parsed.options.window) return runHeadless(parsed.options, steps).exitCode;
+    if (WindowFrontEnd window = windowFrontEnd()) return window(parsed.options, steps);
+    std::fprintf(stderr, "autumnwinter: --window: this program was built without SDL2; run without --window "
+                         "for the headless front end\n");
+    return 2;
 }
 
 }  // namespace host

@@ -23,8 +23,8 @@ struct StartupSteps {
 // returns whether every step ran.
 bool entry(const std::string& root, const StartupSteps& steps);
 
-// The program: the entry with the given steps, then the front end. Until a front end is
-// linked in, a headless loop steps the scene for --seconds of simulated time at 1/60 s.
+// The program: reads the command line (host/CommandLine.h), then runs the window front end
+// (--window) or the headless one, which run the entry with the given steps.
 int runMain(int argc, char** argv, const StartupSteps& steps);
 
 }  // namespace host

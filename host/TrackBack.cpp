@@ -5,7 +5,7 @@
 #include "engine/Errors.h"
 #include "engine/Log.h"
 #include "framework/D.h"
-#include "host/Globals.h"
+#include "host/Settings.h"
 
 namespace host {
 
@@ -18,7 +18,7 @@ std::string sceneLabel() {
     eng::Scene* scene = dv::D::getRunningScene();
     if (!scene) return "[nullScene]";
     std::string label = scene->getName().empty() ? "[noNameScene]" : "[" + scene->getName() + "]";
-    const Globals& g = globals();
+    const Settings& g = settings();
     if (g.QX_CURRENT_UPDATE_MODULE) label = "(" + *g.QX_CURRENT_UPDATE_MODULE + ")" + label;
     else if (g.CURRENT_MODULE_NAME) label = "(" + *g.CURRENT_MODULE_NAME + ")" + label;
     return label;
@@ -34,7 +34,7 @@ void G_TRACKBACK(const std::string& message, const std::string& trace) {
     const TrackBackSinks& sinks = trackBackSinks();
     if (sinks.nativeErrorHook && sinks.isios) sinks.nativeErrorHook("[" + label + "]" + message + "\n" + trace);
     if (sinks.crashReporter) {
-        const Globals& g = globals();
+        const Settings& g = settings();
         std::string reported = (g.CUR_VERSION ? "'" + *g.CUR_VERSION + "'" : std::string()) + label;
         sinks.crashReporter(reported + message, trace);
         // The version stays in the reporter's text only.

@@ -62,6 +62,8 @@ bool writePng(const std::string& path, int width, int height, const uint8_t* rgb
     img.width = static_cast<png_uint_32>(width);
     img.height = static_cast<png_uint_32>(height);
     img.format = PNG_FORMAT_RGBA;
+    // Photos and frames are written while the game runs: favour speed over file size.
+    img.flags = PNG_IMAGE_FLAG_FAST;
     if (!png_image_write_to_file(&img, path.c_str(), 0, rgba, 0, nullptr)) {
         logLine("png: cannot write " + path + ": " + img.message);
         png_image_free(&img);

@@ -205,6 +205,7 @@ void GlRenderer::setTarget(GLuint framebuffer, int width, int height) {
 void GlRenderer::bindFrame(const Frame& f) {
     glBindFramebuffer(GL_FRAMEBUFFER, f.fbo);
     glViewport(0, 0, f.width, f.height);
+    applyClipState(f);
 }
 
 void GlRenderer::beginFrame() {
@@ -214,6 +215,7 @@ void GlRenderer::beginFrame() {
     Frame& f = frames_.front();
     Size v = Director::get().getVisibleSize();
     f.area = Rect(0, 0, v.width, v.height);
+    f.clips.clear();
     stats_ = {};
     bindFrame(f);
     clear(clearColor_);
@@ -228,7 +230,7 @@ void GlRenderer::renderFrame() {
 void GlRenderer::pushTarget(const RenderTarget& t, Rect area) {
     flush();
     owner_->activate();
-    frames_.push_back({t.framebuffer(), t.width(), t.height(), area});
+    frames_.push_back({t.framebuffer(), t.width(), t.height(), area, {}});
     bindFrame(frames_.back());
 }
 
@@ -309,12 +311,18 @@ GlRenderer::ProgramGl* GlRenderer::programFor(const ShaderProgram* p) {
     return built.get();
 }
 
-void GlRenderer::addQuad(GLuint texture, ProgramGl* program, const ShaderProgram* custom, BlendFunc blend,
-                         const Affine& world, Size size, Color4B color, bool flipX, bool flipY) {
-    // Invisible under the normal blend; a custom program may ignore the colour, so it still draws.
-    if (color.a == 0 && blend == BlendFunc{} && !custom) return;
-    if (texture != batchTexture_ || program != batchProgram_ || custom != batchCustom_ || !(blend == batchBlend_) ||
-        vertices_.size() >= kMaxQuads * 4) {
+void GlRenderer::applyOverrides(ProgramGl*& program, const ShaderProgram*& custom, BlendFunc& blend) {
+    if (stencilProgram_) {
+        program = programFor(stencilProgram_);
+        custom = program == defaultProgram_.get() ? nullptr : stencilProgram_;
+    }
+    if (blendOverride_) blend = *blendOverride_;
+}
+
+void GlRenderer::useBatch(GLuint texture, ProgramGl* program, const ShaderProgram* custom, BlendFunc blend) {
+    // An empty batch starts afresh, so a program's uniforms are read again after every flush.
+    if (vertices_.empty() || texture != batchTexture_ || program != batchProgram_ || custom != batchCustom_ ||
+        !(blend == batchBlend_) || vertices_.size() + 4 > kMaxQuads * 4) {
         flush();
         batchTexture_ = texture;
         batchProgram_ = program;
@@ -328,6 +336,14 @@ void GlRenderer::addQuad(GLuint texture, ProgramGl* program, const ShaderProgram
             }
         }
     }
+}
+
+void GlRenderer::addQuad(GLuint texture, ProgramGl* program, const ShaderProgram* custom, BlendFunc blend,
+                         const Affine& world, Size size, Color4B color, bool flipX, bool flipY) {
+    applyOverrides(program, custom, blend);
+    // Invisible under the normal blend; a custom program may ignore the colour, so it still draws.
+    if (color.a == 0 && blend == BlendFunc{} && !custom) return;
+    useBatch(texture, program, custom, blend);
     float a = color.a / 255.0f;
     auto pm = [a](uint8_t c) { return static_cast<uint8_t>(std::lround(c * a)); };
     uint8_t r = pm(color.r), g = pm(color.g), b = pm(color.b);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,24 @@ public:
 
     void fillRect(const Affine& world, Size size, Color4B color) override;
     void drawSprite(const SpriteQuad& q) override;
+    void drawTriangleStrip(const Texture* texture, const std::vector<StripVertex>& vertices, BlendFunc blend) override;
+    // A quad of a texture made in this renderer's context (a render texture's colour). Its
+    // rows run bottom-up, as GL draws them, so it shows upright without flipping.
+    void drawGlTexture(GLuint texture, const SpriteQuad& q);
+    // Every draw uses this blend function instead of its own until it is reset (drawing into
+    // render textures).
+    void setBlendOverride(std::optional<BlendFunc> blend);
+
+    // Stencil levels per target: level n owns stencil bit n, up to the target's stencil bits.
+    bool beginClipStencil(float alphaThreshold, bool inverted) override;
+    void beginClipContent() override;
+    void endClip() override;
+
+    // Tells GL objects made for this renderer whether it still exists: `activate` makes its
+    // context current and is false once it is gone (its names are then only forgotten).
+    [[nodiscard]] std::weak_ptr<void> lifetime() const { return owner_; }
+    static bool activate(const std::weak_ptr<void>& lifetime);
+
     // Its own draw call: a GL triangle fan with the default program and the normal blend.
     void drawTexturedPolygon(const Texture& texture, const Affine& world, const std::vector<Vec2>& points,
                              const std::vector<Vec2>& uvs, Color4B color) override;
@@ -82,10 +101,16 @@ private:
     };
     struct ProgramGl;
     struct TextureGl;
+    struct ClipLevel {
+        float alphaThreshold = 1;
+        bool inverted = false;
+        bool content = false;  // past beginClipContent
+    };
     struct Frame {
         GLuint fbo = 0;
         int width = 0, height = 0;
         Rect area;
+        std::vector<ClipLevel> clips;
     };
 
     GlRenderer() = default;
@@ -98,6 +123,12 @@ private:
     void prepareDraw(ProgramGl* program, GLuint texture, BlendFunc blend, const std::vector<Vertex>& vertices);
     void addQuad(GLuint texture, ProgramGl* program, const ShaderProgram* custom, BlendFunc blend,
                  const Affine& world, Size size, Color4B color, bool flipX, bool flipY);
+    // A stencil being drawn and a render texture's blend replace a draw's own program and blend.
+    void applyOverrides(ProgramGl*& program, const ShaderProgram*& custom, BlendFunc& blend);
+    // Makes room for one more quad of this kind, flushing when the batch changes or is full.
+    void useBatch(GLuint texture, ProgramGl* program, const ShaderProgram* custom, BlendFunc blend);
+    // Sets the GL stencil and colour-mask state for the frame's innermost clip level.
+    void applyClipState(const Frame& f);
 
     // Uploads keep a weak handle to their renderer: gone, their GL names are only forgotten.
     struct Owner {
@@ -127,6 +158,11 @@ private:
     std::vector<UniformValue> batchUniforms_;
     BlendFunc batchBlend_{};
     Stats stats_;
+
+    std::shared_ptr<ShaderProgram> alphaTest_;       // discards stencil fragments at or under a threshold
+    const ShaderProgram* stencilProgram_ = nullptr;  // alphaTest_ while a stencil draws
+    std::optional<BlendFunc> blendOverride_;
+    bool clipWarned_ = false;
 };
 
 }  // namespace eng

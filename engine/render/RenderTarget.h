@@ -16,6 +16,12 @@ public:
     [[nodiscard]] GLuint colorTexture() const { return color_.id(); }
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
+    // Forgets its GL names without deleting them (their context is gone).
+    void abandon() {
+        fbo_.release();
+        color_.release();
+        stencil_.release();
+    }
 
 private:
     RenderTarget() = default;

@@ -33,6 +33,14 @@ struct SpriteQuad {
     BlendFunc blend{};
 };
 
+// A corner of a triangle strip: world position, picture coordinates ((0, 0) at the picture's
+// top-left, (1, 1) at its bottom-right) and straight colour.
+struct StripVertex {
+    Vec2 position;
+    Vec2 uv;
+    Color4B color;
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -45,6 +53,18 @@ public:
     virtual void drawTexturedPolygon(const Texture& /*texture*/, const Affine& /*world*/,
                                      const std::vector<Vec2>& /*points*/, const std::vector<Vec2>& /*uvs*/,
                                      Color4B /*color*/) {}
+    // Triangles (0, 1, 2), (1, 2, 3), ... of the picture, or of plain colour when texture is null.
+    virtual void drawTriangleStrip(const Texture* /*texture*/, const std::vector<StripVertex>& /*vertices*/,
+                                   BlendFunc /*blend*/) {}
+
+    // Clipping, nested as deep as the stencil allows. What is drawn after beginClipStencil
+    // only marks the stencil, where its fragments are more opaque than alphaThreshold (1 or
+    // more: every fragment marks); what is drawn after beginClipContent shows only inside the
+    // mark (outside it when inverted) and inside every enclosing clip; endClip closes the level.
+    // False from beginClipStencil: no level left (or no stencil); then call neither of the others.
+    virtual bool beginClipStencil(float /*alphaThreshold*/, bool /*inverted*/) { return false; }
+    virtual void beginClipContent() {}
+    virtual void endClip() {}
 };
 
 class NullRenderer : public Renderer {

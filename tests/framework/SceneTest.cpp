@@ -96,3 +96,45 @@ TEST(Scene, LifecycleOrderAcrossAReplaceWithAFade) {
     d.step(1.0f / 60);
     EXPECT_EQ(g_log, (std::vector<std::string>{"scene.back"}));
 }
+
+TEST(Scene, HooksRunDuringResetTalkToTheDirectorThatIsGoing) {
+    eng::Director::reset();
+    struct Leaving : Node {
+        eng::Director** seen;
+        explicit Leaving(eng::Director** s) : seen(s) {}
+        void onExitTransitionStart() override { performWithDelay([] {}, 1); }
+        void onDestructor() override { *seen = &eng::Director::get(); }
+    };
+    eng::Director* seen = nullptr;
+    auto scene = std::make_shared<Scene>();
+    std::make_shared<Leaving>(&seen)->to(scene);
+    eng::Director* before = &eng::Director::get();
+    before->runWithScene(scene);
+    scene.reset();
+    eng::Director::reset();
+    EXPECT_EQ(seen, before);
+}
+
+TEST(Scene, NodesMadeInOnRenderKnowTheirSceneBeforeTheyAreAdded) {
+    eng::Director::reset();
+    struct Child : Sprite {
+        Scene* atCtor;
+        Child() : Sprite("x.png"), atCtor(getScene()) {}
+    };
+    struct Main : Layer {
+        std::shared_ptr<Child> made;
+        void onRender() override { made = std::make_shared<Child>(); }
+    };
+    struct S : Scene {
+        explicit S(const Params& p) : Scene(p) {}
+        std::vector<std::string> getLayerNames() const override { return {"main"}; }
+    };
+    auto old = registerScene("tchild", sceneEntry<S, Main>());
+    auto s = createScene("tchild");
+    eng::Director::get().replaceScene(s, eng::Fade{0.5f, {}});
+    eng::Director::get().step(1.0f / 60);
+    auto* main = s->getMainLayer<Main>();
+    ASSERT_TRUE(main && main->made);
+    EXPECT_EQ(main->made->atCtor, s.get());
+    restoreScene("tchild", std::move(old));
+}

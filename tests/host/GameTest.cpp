@@ -5,7 +5,7 @@
 #include "engine/Director.h"
 #include "framework/Framework.h"
 #include "host/Game.h"
-#include "host/Globals.h"
+#include "host/Settings.h"
 #include "host/RiceShellingScene.h"
 #include "host/SelectScene.h"
 #include "tests/kit/Kit.h"
@@ -133,10 +133,10 @@ TEST_F(Game, EnterSceneWithLoadingLowersPlayTime) {
         {std::nullopt, 2.5f, std::nullopt}, {10, 0.0f, 10},
     };
     for (const auto& c : cases) {
-        host::globals().GAME_PLAY_TIME = c.playTime;
+        host::settings().GAME_PLAY_TIME = c.playTime;
         auto s = game().enterSceneWithLoading("riceshelling", {}, {}, "fade", c.time);
         EXPECT_TRUE(s);
-        EXPECT_EQ(host::globals().GAME_PLAY_TIME, c.after);
+        EXPECT_EQ(host::settings().GAME_PLAY_TIME, c.after);
     }
 }
 
@@ -165,7 +165,7 @@ TEST_F(Game, LoadingSceneShowsAtOnceAndLeadsOnToTheWrappedScene) {
 
 TEST_F(Game, CameraPhotoPathJoinsTheStoreFolder) {
     EXPECT_EQ(CAMERA_PHOTO_PATH, storeDir().string() + "/res/img/common/camera/");
-    host::globals().PATH_STORE_APP = "/data/app/";
+    host::settings().PATH_STORE_APP = "/data/app/";
     app::gameInit();
     EXPECT_EQ(CAMERA_PHOTO_PATH, "/data/app/res/img/common/camera/");
 }

@@ -5,7 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Errors.h"
 #include "framework/Framework.h"
-#include "host/Globals.h"
+#include "host/Settings.h"
 #include "host/TrackBack.h"
 #include "tests/kit/Kit.h"
 
@@ -36,8 +36,8 @@ TEST_F(TrackBack, SceneLabelRules) {
             s->setName(c.scene);
             eng::Director::get().runWithScene(s);
         }
-        host::globals().QX_CURRENT_UPDATE_MODULE = c.qx;
-        host::globals().CURRENT_MODULE_NAME = c.current;
+        host::settings().QX_CURRENT_UPDATE_MODULE = c.qx;
+        host::settings().CURRENT_MODULE_NAME = c.current;
         EXPECT_EQ(host::sceneLabel(), c.label) << (c.scene ? c.scene : "no scene");
     }
 }
@@ -57,7 +57,7 @@ TEST_F(TrackBack, WritesTwoLogLinesAndFeedsTheHooksItIsGiven) {
     auto s = std::make_shared<dv::Scene>();
     s->setName("snowman");
     eng::Director::get().runWithScene(s);
-    host::globals().CURRENT_MODULE_NAME = "autumn";
+    host::settings().CURRENT_MODULE_NAME = "autumn";
     for (const auto& c : cases) {
         std::vector<std::string> hookTexts, reports, traces;
         auto& sinks = host::trackBackSinks();
@@ -69,7 +69,7 @@ TEST_F(TrackBack, WritesTwoLogLinesAndFeedsTheHooksItIsGiven) {
                 reports.push_back(t);
                 traces.push_back(tr);
             };
-        host::globals().CUR_VERSION = c.version;
+        host::settings().CUR_VERSION = c.version;
         clearLog();
         host::G_TRACKBACK("boom", "stack traceback:\n\tframe");
 

@@ -9,7 +9,7 @@
 #include "engine/Random.h"
 #include "engine/gfx/TextureCache.h"
 #include "host/Game.h"
-#include "host/Globals.h"
+#include "host/Settings.h"
 #include "host/TrackBack.h"
 
 namespace kit {
@@ -33,8 +33,9 @@ void Fixture::SetUp() {
     if (char* made = mkdtemp(tmpl.data())) store_ = made;
     ASSERT_FALSE(store_.empty()) << "cannot make a temporary store folder";
 
-    host::globals() = host::Globals{};
-    host::globals().PATH_STORE_APP = store_.string();
+    host::settings() = host::defaults();
+    host::settings().PATH_STORE_APP = store_.string();
+    host::apply(host::settings());
     host::game().clearEntries();
     host::trackBackSinks() = host::TrackBackSinks{};
     host::installTrackBack();

@@ -13,6 +13,9 @@ struct MonkeyCase {
     uint64_t seed;
 };
 
+// Readable test names in CTest's listing instead of a byte dump.
+void PrintTo(const MonkeyCase& c, std::ostream* os) { *os << c.scene.name << " " << c.scene.params << " seed " << c.seed; }
+
 std::vector<MonkeyCase> monkeyCases() {
     std::vector<MonkeyCase> out;
     for (const auto& s : monkeyScenes())

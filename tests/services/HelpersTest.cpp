@@ -9,6 +9,10 @@
 
 #include "engine/Director.h"
 #include "engine/Random.h"
+#include "engine/Sprite.h"
+#include "engine/gfx/Png.h"
+#include "engine/gfx/TextureCache.h"
+#include "framework/DT.h"
 #include "framework/Native.h"
 #include "framework/PH.h"
 #include "framework/Points.h"
@@ -242,4 +246,49 @@ TEST(NativeStandIns, RecordAdvertAndHotUpdateCalls) {
     EXPECT_EQ(hotUpdate::resetCount(), 2);
     NV::clear();
     hotUpdate::clearCount();
+}
+
+TEST_F(NodeHelpers, IsTouchAlphaReadsThePixelThroughTheNodesPlacement) {
+    // A 4 x 2 picture: its left half opaque, its right half transparent.
+    std::vector<uint8_t> rgba(4 * 2 * 4, 0);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) rgba[(y * 4 + x) * 4 + 3] = 255;
+    std::string file = ::testing::TempDir() + "/alpha_probe.png";
+    ASSERT_TRUE(eng::writePng(file, 4, 2, rgba.data()));
+    eng::TextureCache::get().remove(file);
+    auto s = eng::Sprite::create(file);
+    s->setScale(10);  // 40 x 20 on screen, centred on (200, 100)
+    s->setPosition(200, 100);
+    scene->addChild(s);
+    struct Case {
+        Vec2 p;
+        float rotation;
+        bool flipX;
+        bool transparent;
+    } cases[] = {
+        {{185, 100}, 0, false, false},  // left half
+        {{215, 100}, 0, false, true},   // right half
+        {{260, 100}, 0, false, true},   // outside the picture
+        {{215, 100}, 0, true, false},   // flipped: the opaque half is on the right
+        {{200, 115}, 90, false, false},  // turned clockwise: the left half lies above
+        {{200, 85}, 90, false, true},
+    };
+    for (auto c : cases) {
+        s->setRotation(c.rotation);
+        s->setFlippedX(c.flipX);
+        EXPECT_EQ(TH::isTouchAlpha(s.get(), c.p), c.transparent) << c.p.x << "," << c.p.y << " rot " << c.rotation;
+    }
+    EXPECT_TRUE(TH::isTouchAlpha(nullptr, {0, 0}));
+    eng::TextureCache::get().remove(file);
+}
+
+TEST(Helpers, TimestampFollowsTheSimulatedClockAndIsSameComparesDeeply) {
+    eng::Director::reset();
+    eng::Director::get().runWithScene(eng::Scene::create());
+    double t0 = DT::getTimestamp();
+    for (int i = 0; i < 30; ++i) eng::Director::get().step(1.0f / 60);
+    EXPECT_NEAR(DT::getTimestamp() - t0, 0.5, 1e-6);
+    EXPECT_TRUE(T::isSame(std::vector<std::vector<int>>{{1, 2}, {3}}, std::vector<std::vector<int>>{{1, 2}, {3}}));
+    EXPECT_FALSE(T::isSame(std::vector<int>{1, 2}, std::vector<int>{2, 1}));
+    EXPECT_EQ(V::fullSize(), (eng::Size{1024, 768}));
 }

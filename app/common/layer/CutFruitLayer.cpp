@@ -9,7 +9,7 @@
 #include "framework/D.h"
 #include "framework/Screen.h"
 #include "framework/Sound.h"
-#include "host/Globals.h"
+#include "host/Settings.h"
 
 namespace common {
 
@@ -53,7 +53,7 @@ CutFruitLayer::~CutFruitLayer() {
     // Only a layer dropped without cleanup still has its world here. Its timer goes with the
     // node; the owner may be gone already, so it is left alone.
     if (_world) {
-        host::globals().GLOBAL_TOUCH_LOCK = false;
+        host::settings().GLOBAL_TOUCH_LOCK = false;
         _world->destroyBody(_edge);
     }
 }
@@ -81,7 +81,7 @@ void CutFruitLayer::createPhysicalWorld() {
     CUTCOUNT = 1;
     _world = PHYSICSLAYER.initPhysics({0, 0});
     if (auto* o = owner()) o->_world = _world;
-    const float x = host::globals().X_OFFSET;
+    const float x = host::settings().X_OFFSET;
     _edge = PHYSICSLAYER.createWorldEdge(*_world, {144 + x, 60}, {144 + x, 450}, {858 + x, 450}, {858 + x, 60});
     std::weak_ptr<eng::Node> self = weak();
     _scheduler = eng::Director::get().scheduler().schedule(
@@ -296,7 +296,7 @@ void CutFruitLayer::destroyWorld() {
     if (!_world) return;
     eng::Director::get().scheduler().unschedule(_scheduler);
     _scheduler = 0;
-    host::globals().GLOBAL_TOUCH_LOCK = false;
+    host::settings().GLOBAL_TOUCH_LOCK = false;
     _world->destroyBody(_edge);
     _edge = nullptr;
     _world.reset();

@@ -13,7 +13,7 @@
 #include "engine/physics/PolygonSprite.h"
 #include "framework/Framework.h"
 #include "framework/SceneRegistry.h"
-#include "host/Globals.h"
+#include "host/Settings.h"
 #include "tests/kit/Kit.h"
 
 namespace {
@@ -143,7 +143,7 @@ protected:
 float areaOf(const PolygonSprite* p) { return eng::outlineDoubleArea(p->getOutline()) / 2; }
 
 TEST_F(CutFruit, RenderingBuildsTheWalledWorldForTheOwnerAndAsksForTheFoodOnce) {
-    host::globals().X_OFFSET = 20;
+    host::settings().X_OFFSET = 20;
     CUTCOUNT = 4;  // a cutting left midway
     enterCutting();
     EXPECT_EQ(CUTCOUNT, 1);
@@ -385,13 +385,13 @@ TEST_F(CutFruit, LeavingTheSceneStopsTheTickAndDropsTheWorld) {
     auto cut = owner->cut;
     auto held = cut->getWorld();  // as a food node might still hold it
     std::weak_ptr<eng::PhysicsWorld> world = held;
-    host::globals().GLOBAL_TOUCH_LOCK = true;
+    host::settings().GLOBAL_TOUCH_LOCK = true;
 
     eng::Director::get().replaceScene(eng::Scene::create());
     step();
     EXPECT_FALSE(cut->getWorld());
     EXPECT_FALSE(owner->_world.lock());
-    EXPECT_FALSE(host::globals().GLOBAL_TOUCH_LOCK);
+    EXPECT_FALSE(host::settings().GLOBAL_TOUCH_LOCK);
     held.reset();
     EXPECT_TRUE(world.expired());
     // The pieces keep their outlines to draw, and no body.
@@ -400,9 +400,9 @@ TEST_F(CutFruit, LeavingTheSceneStopsTheTickAndDropsTheWorld) {
         EXPECT_GE(p->getOutline().size(), 3u);
     }
     // A second call does nothing.
-    host::globals().GLOBAL_TOUCH_LOCK = true;
+    host::settings().GLOBAL_TOUCH_LOCK = true;
     cut->closeSchedule();
-    EXPECT_TRUE(host::globals().GLOBAL_TOUCH_LOCK);
+    EXPECT_TRUE(host::settings().GLOBAL_TOUCH_LOCK);
 
     // A new cutting counts from 1 again.
     CUTCOUNT = 3;

@@ -1,0 +1,77 @@
+#pragma once
+// The intro layer base. From its own render on, the heroine `_panda` talks over a thought
+// bubble that shows the scene's goal, then the play starts. Hooks of the subclass, in the
+// order the intro calls them:
+//
+//   speak             once, when the intro begins: start the spoken lines; when they are
+//                     over, call `_panda->speakEndReally()`
+//   speaking          for every talk animation: play one clip on `_panda`, once
+//   loadImageFrame    once: make the bubble at `_framePos` (z 5, anchor (0, 0.43), scale 0);
+//                     the bubble sets `_frameDelayTime` and calls `appearFrame` from its render
+//   removeImageFrame  once, when the talk has ended (only if the bubble was made)
+//   gameStart         once, when the bubble has gone: start the main layer's play
+//
+// Subclasses run the base's constructor, onRender and onDestructor first; they may replace
+// onEnterTransitionFinish and onExitTransitionStart without calling the base: the intro does
+// not depend on them.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/Armature.h"
+#include "framework/Node.h"
+
+namespace common {
+
+class BaseCartoonLayer;
+
+// The talking heroine of the intro ("bone/sj_bcpobo"): she breathes while she does not talk.
+class CartoonPanda : public dv::ArmatureTouch {
+public:
+    explicit CartoonPanda(BaseCartoonLayer* layer);
+    // Ends the talk: she breathes again and the intro goes on to the play.
+    void speakEndReally();
+    void movementHandler(int type, const std::string& clip) override;
+
+private:
+    BaseCartoonLayer* layer_;  // the layer owns the heroine
+};
+
+class BaseCartoonLayer : public dv::Layer {
+public:
+    BaseCartoonLayer();
+
+    void onRender() override;
+
+    virtual void speak() {}
+    virtual void speaking() {}
+    virtual void loadImageFrame() {}
+    virtual void removeImageFrame() {}
+    virtual void gameStart() {}
+
+    // The bubble grows from scale 0 after `_frameDelayTime`, in a quarter of t (the first
+    // line's length, 0.2 to 0.5 s), then fn runs once.
+    void appearFrame(eng::Node* frame, std::function<void()> fn, float t);
+
+    std::shared_ptr<CartoonPanda> _panda;
+    eng::Vec2 _framePos;
+    float _frameDelayTime = 0;
+
+    // ---- used by the heroine ------------------------------------------------------------
+    void talkOver();
+    void pandaMovement(int type, const std::string& clip);
+    [[nodiscard]] bool isTalking() const { return intro_ == Intro::Talking; }
+
+    // The wait from the render to the intro's start, and from the talk's end to gameStart.
+    static constexpr float kStartDelay = 0.5f;
+    static constexpr float kEndDelay = 0.3f;
+
+private:
+    void beginIntro();
+
+    enum class Intro { Waiting, Talking, Over };
+    Intro intro_ = Intro::Waiting;
+    bool frameLoaded_ = false;
+};
+
+}  // namespace common

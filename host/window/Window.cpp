@@ -1,0 +1,222 @@
+#include "host/window/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "engine/Director.h"
+#include "engine/render/GlRenderer.h"
+#include "host/FrontEnd.h"
+
+namespace host {
+
+namespace {
+
+constexpr double kLongestStep = 1.0 / 20;
+
+// Owns SDL, the window and its context; the order of the members is the order of teardown.
+struct Sdl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    ~Sdl() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+int cannotOpen(const char* what) {
+    std::fprintf(stderr,
+                 "autumnwinter: --window: %s (%s)\n"
+                 "Without a display, run without --window for the headless front end.\n",
+                 what, SDL_GetError());
+    return 2;
+}
+
+// Touch fingers get small ids from 2 up while they are down; the mouse is finger 1.
+class Fingers {
+public:
+    int down(SDL_TouchID touch, SDL_FingerID finger) {
+        int id = 2;
+        while (used_.count(id)) ++id;
+        used_.insert(id);
+        ids_[{touch, finger}] = id;
+        return id;
+    }
+    [[nodiscard]] int find(SDL_TouchID touch, SDL_FingerID finger) const {
+        auto it = ids_.find({touch, finger});
+        return it == ids_.end() ? 0 : it->second;
+    }
+    void up(SDL_TouchID touch, SDL_FingerID finger) {
+        auto it = ids_.find({touch, finger});
+        if (it == ids_.end()) return;
+        used_.erase(it->second);
+        ids_.erase(it);
+    }
+
+private:
+    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> ids_;
+    std::set<int> used_;
+};
+
+class WindowLoop {
+public:
+    explicit WindowLoop(SDL_Window* w) : window_(w) {}
+
+    // False once the window should close.
+    bool handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT: return false;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    eng::Director::get().backKey();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+                    mouseDown_ = true;
+                    touch(1, eng::TouchPhase::Began, fromWindow(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_)
+                    touch(1, eng::TouchPhase::Moved, fromWindow(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                    mouseDown_ = false;
+                    touch(1, eng::TouchPhase::Ended, fromWindow(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                // A press whose release the window will never see is cancelled.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
+                    mouseDown_ = false;
+                    touch(1, eng::TouchPhase::Cancelled, last_);
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: finger(e.tfinger, e.type); break;
+            default: break;
+        }
+        return true;
+    }
+
+private:
+    eng::Vec2 fromWindow(int x, int y) const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        return windowToDesign(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                              static_cast<float>(h), eng::Director::get().getVisibleSize());
+    }
+    void touch(int id, eng::TouchPhase phase, eng::Vec2 p) {
+        last_ = p;
+        eng::Director::get().touch().queue({id, phase, p});
+    }
+    void finger(const SDL_TouchFingerEvent& f, Uint32 type) {
+        // Touches SDL makes up from the mouse already came as finger 1.
+        if (f.touchId == SDL_MOUSE_TOUCHID) return;
+        eng::Vec2 p = windowToDesign(f.x, f.y, 1, 1, eng::Director::get().getVisibleSize());
+        if (type == SDL_FINGERDOWN) {
+            touch(fingers_.down(f.touchId, f.fingerId), eng::TouchPhase::Began, p);
+            return;
+        }
+        int id = fingers_.find(f.touchId, f.fingerId);
+        if (id == 0) return;
+        if (type == SDL_FINGERMOTION) {
+            touch(id, eng::TouchPhase::Moved, p);
+        } else {
+            touch(id, eng::TouchPhase::Ended, p);
+            fingers_.up(f.touchId, f.fingerId);
+        }
+    }
+
+    SDL_Window* window_;
+    bool mouseDown_ = false;
+    eng::Vec2 last_;
+    Fingers fingers_;
+};
+
+}  // namespace
+
+int runWindow(const Options& o, const StartupSteps& steps) {
+    Sdl sdl;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return cannotOpen("cannot start SDL video");
+    // Without a display SDL falls back to drivers that show nothing; use them only when asked
+    // for by name (SDL_VIDEODRIVER).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+        SDL_SetError("no display; SDL could only offer its \"%s\" driver", driver);
+        return cannotOpen("cannot open a window");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // clipping nodes draw through the stencil
+    sdl.window = SDL_CreateWindow("autumn and winter", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                  o.height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    if (!sdl.window) return cannotOpen("cannot open a window");
+    sdl.context = SDL_GL_CreateContext(sdl.window);
+    if (!sdl.context) return cannotOpen("cannot make a GL ES 2.0 context");
+    SDL_GL_MakeCurrent(sdl.window, sdl.context);
+    SDL_GL_SetSwapInterval(1);
+
+    int pw = 0, ph = 0;
+    SDL_GL_GetDrawableSize(sdl.window, &pw, &ph);
+    auto renderer = eng::GlRenderer::create();
+    if (!renderer) return cannotOpen("the renderer could not start");
+    renderer->setTarget(0, pw, ph);
+
+    // Where the swap does not wait for the display (no vsync, a virtual screen), the loop
+    // waits out the rest of a refresh itself.
+    int refresh = 60;
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(sdl.window), &mode) == 0 && mode.refresh_rate > 0)
+        refresh = mode.refresh_rate;
+    const double period = 1.0 / refresh;
+
+    int code = 0;
+    if (startGame(o, steps, pw, ph)) {
+        auto& d = eng::Director::get();
+        WindowLoop loop(sdl.window);
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        const Uint64 start = SDL_GetPerformanceCounter();
+        Uint64 last = start;
+        for (bool open = true; open;) {
+            const Uint64 frameStart = SDL_GetPerformanceCounter();
+            SDL_Event e;
+            while (open && SDL_PollEvent(&e)) open = loop.handle(e);
+            const Uint64 now = SDL_GetPerformanceCounter();
+            double dt = std::clamp((now - last) / freq, 0.0, kLongestStep);
+            last = now;
+            d.step(static_cast<float>(dt));
+            renderer->renderFrame();
+            SDL_GL_SwapWindow(sdl.window);
+            if (o.quitAfter && (SDL_GetPerformanceCounter() - start) / freq >= *o.quitAfter) open = false;
+            double spent = (SDL_GetPerformanceCounter() - frameStart) / freq;
+            if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
+        }
+    } else {
+        std::fprintf(stderr, "autumnwinter: start-up failed\n");
+        code = 1;
+    }
+
+    // The scene and what it made on the GPU go while the context is still current.
+    eng::Director::shutdown();
+    renderer.reset();
+    int errors = errorExitCode();
+    return errors ? errors : code;
+}
+
+// The program links this file only when SDL2 is there; it fills the window slot at load time.
+[[maybe_unused]] const bool kWindowRegistered = (setWindowFrontEnd(&runWindow), true);
+
+}  // namespace host
