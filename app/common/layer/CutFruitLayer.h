@@ -21,13 +21,13 @@
 #include "app/common/layer/PhysicsLayer.h"
 #include "engine/Action.h"
 #include "engine/Scheduler.h"
+#include "engine/nodes/MotionStreak.h"
 #include "framework/Node.h"
 
 namespace common {
 
-// The owner's blade trail. The layer moves it to the finger and starts it afresh at each
-// stroke (through its reset() when the trail node has one).
-using Streak = eng::Node;
+// The owner's blade trail: the layer starts it afresh at each stroke and moves it with the finger.
+using Streak = eng::MotionStreak;
 
 // The food node of a cutting. It builds its slicing sprite in the owner's `_world` with
 // PHYSICSLAYER and adds the sprite to the owner.
