@@ -49,6 +49,9 @@ struct Settings {
     std::optional<std::string> CURRENT_MODULE_NAME;
     std::optional<std::string> QX_CURRENT_UPDATE_MODULE;
     std::string PATH_STORE_APP;
+    // Set by the module while a scene leaves (the farm base layer), cleared by the cutting kit
+    // when its physics world is torn down. A run-time flag: no file or command-line key.
+    bool GLOBAL_TOUCH_LOCK = false;
 
     // Keys given by the file or the command line (the window fit leaves those alone).
     std::set<std::string> given;

@@ -99,7 +99,8 @@ bool ClippingNode::stencilUsable() const { return stencil_ && !stencil_->isDestr
 bool ClippingNode::stencilCovers(Vec2 world) const {
     if (!stencilUsable()) return false;
     StencilProbe probe(world, alphaThreshold_);
-    stencil_->visit(probe, nodeToWorldTransform(), 255);
+    // The same opacity as drawing gives the stencil.
+    stencil_->visit(probe, nodeToWorldTransform(), isCascadeOpacityEnabled() ? getDisplayedOpacity() : 255);
     return probe.hit();
 }
 

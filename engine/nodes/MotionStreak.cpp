@@ -46,9 +46,14 @@ void MotionStreak::advance(float dt) {
     for (auto& p : points_) p.age += dt;
     while (!points_.empty() && points_.front().age >= fade_) points_.pop_front();
     if (fade_ <= 0) return;
+    // Measured from the last point kept, even once it has faded: a node at rest adds nothing.
     Vec2 here = getPosition();
-    float moved = points_.empty() ? 0 : here.distance(points_.back().position);
-    if (points_.empty() || (moved > 0 && moved >= minSegment_)) points_.push_back({here, 0});
+    float moved = hasLast_ ? here.distance(last_) : 0;
+    if (!hasLast_ || (moved > 0 && moved >= minSegment_)) {
+        points_.push_back({here, 0});
+        last_ = here;
+        hasLast_ = true;
+    }
     while (points_.size() > kMaxPoints) points_.pop_front();
 }
 

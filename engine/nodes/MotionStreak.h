@@ -36,7 +36,10 @@ public:
     void setBlendAdditive(bool v) { additive_ = v; }
     [[nodiscard]] bool isBlendAdditive() const { return additive_; }
     // Forgets every point: the ribbon starts again from wherever the node is next.
-    void reset() { points_.clear(); }
+    void reset() {
+        points_.clear();
+        hasLast_ = false;
+    }
 
     struct Point {
         Vec2 position;   // parent space
@@ -57,6 +60,8 @@ private:
     TexturePtr texture_;
     bool additive_ = false;
     std::deque<Point> points_;
+    Vec2 last_;
+    bool hasLast_ = false;
     Affine parentWorld_;
     std::weak_ptr<void> phaseToken_;
 };

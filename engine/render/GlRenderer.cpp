@@ -372,15 +372,34 @@ void GlRenderer::drawSprite(const SpriteQuad& q) {
     addQuad(tex, program, custom, q.blend, q.world, q.size, q.color, q.flipX, q.flipY);
 }
 
-void GlRenderer::flush() {
-    if (vertices_.empty()) return;
+void GlRenderer::prepareDraw(ProgramGl* program, GLuint texture, BlendFunc blend, const std::vector<Vertex>& vertices) {
     const Frame& f = frames_.back();
-    ProgramGl* p = batchProgram_ ? batchProgram_ : defaultProgram_.get();
-    glUseProgram(p->program.id());
+    glUseProgram(program->program.id());
     float m[16];
     ortho(f.area, m);
-    if (p->projection >= 0) glUniformMatrix4fv(p->projection, 1, GL_FALSE, m);
-    if (p->sampler >= 0) glUniform1i(p->sampler, 0);
+    if (program->projection >= 0) glUniformMatrix4fv(program->projection, 1, GL_FALSE, m);
+    if (program->sampler >= 0) glUniform1i(program->sampler, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_BLEND);
+    glBlendFunc(glFactor(blend.src), glFactor(blend.dst));
+
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kTexCoord);
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(Vertex, r)));
+}
+
+void GlRenderer::flush() {
+    if (vertices_.empty()) return;
+    ProgramGl* p = batchProgram_ ? batchProgram_ : defaultProgram_.get();
+    prepareDraw(p, batchTexture_, batchBlend_, vertices_);
     for (const auto& u : batchUniforms_) {
         switch (u.components) {
             case 1: glUniform1f(u.location, u.value[0]); break;
@@ -389,28 +408,34 @@ void GlRenderer::flush() {
             default: glUniform4f(u.location, u.value[0], u.value[1], u.value[2], u.value[3]); break;
         }
     }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    glEnable(GL_BLEND);
-    glBlendFunc(glFactor(batchBlend_.src), glFactor(batchBlend_.dst));
-
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.id());
-    auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(kPosition);
-    glEnableVertexAttribArray(kTexCoord);
-    glEnableVertexAttribArray(kColor);
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(Vertex, r)));
-
     auto quads = static_cast<GLsizei>(vertices_.size() / 4);
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
     stats_.drawCalls += 1;
     stats_.quads += quads;
     vertices_.clear();
+}
+
+void GlRenderer::drawTexturedPolygon(const Texture& texture, const Affine& world, const std::vector<Vec2>& points,
+                                     const std::vector<Vec2>& uvs, Color4B color) {
+    if (points.size() < 3 || uvs.size() != points.size() || color.a == 0) return;
+    GLuint tex = textureFor(texture);
+    if (!tex) return;
+    // What is batched so far lies below the polygon.
+    flush();
+    float a = color.a / 255.0f;
+    auto pm = [a](uint8_t c) { return static_cast<uint8_t>(std::lround(c * a)); };
+    const uint8_t r = pm(color.r), g = pm(color.g), b = pm(color.b);
+    std::vector<Vertex> fan;
+    fan.reserve(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        Vec2 p = world.apply(points[i]);
+        // uv (0, 0) is the picture's lower-left corner, whose texture row is the last one.
+        fan.push_back({p.x, p.y, uvs[i].x, 1.0f - uvs[i].y, r, g, b, color.a});
+    }
+    prepareDraw(defaultProgram_.get(), tex, BlendFunc{}, fan);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(fan.size()));
+    stats_.drawCalls += 1;
 }
 
 Image GlRenderer::readPixels() {

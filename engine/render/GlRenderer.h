@@ -83,6 +83,10 @@ public:
     [[nodiscard]] std::weak_ptr<void> lifetime() const { return owner_; }
     static bool activate(const std::weak_ptr<void>& lifetime);
 
+    // Its own draw call: a GL triangle fan with the default program and the normal blend.
+    void drawTexturedPolygon(const Texture& texture, const Affine& world, const std::vector<Vec2>& points,
+                             const std::vector<Vec2>& uvs, Color4B color) override;
+
     struct Stats {
         int drawCalls = 0;
         int quads = 0;
@@ -115,6 +119,8 @@ private:
     [[nodiscard]] ProgramGl* programFor(const ShaderProgram* p);
     std::unique_ptr<ProgramGl> build(const std::string& vertex, const std::string& fragment, std::string& error);
     void bindFrame(const Frame& f);
+    // Program, projection, uniforms, picture, blend and vertex layout of a draw from `vertices`.
+    void prepareDraw(ProgramGl* program, GLuint texture, BlendFunc blend, const std::vector<Vertex>& vertices);
     void addQuad(GLuint texture, ProgramGl* program, const ShaderProgram* custom, BlendFunc blend,
                  const Affine& world, Size size, Color4B color, bool flipX, bool flipY);
     // A stencil being drawn and a render texture's blend replace a draw's own program and blend.

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "engine/Director.h"
+#include "engine/ColorRect.h"
+#include "engine/Sprite.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/nodes/ClippingNode.h"
 #include "framework/A.h"
 
 namespace common {
@@ -28,8 +31,18 @@ Scrollview::Scrollview(ScrollviewParams params)
     if (maxperpage_ > 1 && params.maxHeight > 0)
         space_ = std::min(space_, params.maxHeight / static_cast<float>(maxperpage_ - 1));
 
-    clip_ = eng::Node::create();
-    clip_->setContentSize(size);
+    // The window: items show and take touches only where the clip picture is drawn.
+    auto clip = eng::ClippingNode::create();
+    if (!clipImg_.empty()) {
+        auto stencil = eng::Sprite::create(clipImg_);
+        stencil->setPosition(size.width / 2, size.height / 2);
+        clip->setStencil(stencil);
+        clip->setAlphaThreshold(0.05f);
+    } else {
+        clip->setStencil(eng::ColorRect::create({255, 255, 255, 255}, size));
+    }
+    clip->setContentSize(size);
+    clip_ = clip;
     addChild(clip_, 0);
     list_ = eng::Node::create();
     clip_->addChild(list_, 0);
