@@ -109,8 +109,9 @@ TouchMoved Knife::onTouchMoved(float x, float y) {
     Vec2 to = _beginPos + (getParent()->convertToNodeSpace({x, y}) - _touchBeginPos);
     to.y = s.headPos.y;
     to.x = std::clamp(to.x, s.headPos.x, s.tailX);
-    // The peeler only goes to the right.
-    if (to.x < px()) return {};
+    // The peeler only goes to the right. Held at the strip's start, a move to the left comes
+    // out as a move to where the peeler is: that is nothing either, not even the scrape.
+    if (to.x <= px()) return {};
     knifeSound();
     const int n = getOutskinIndex(to.x);
     const float f = (to.x - s.headPos.x) / s.totalDis;

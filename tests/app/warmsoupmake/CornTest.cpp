@@ -131,8 +131,11 @@ TEST_F(Corn, AtMostThreeFlyAndThreeLandingSoundsStartWithinAFifthOfASecond) {
                 for (int f : frames) n += f >= frames[i] && f < frames[i] + 12;
                 EXPECT_LE(n, 3u) << "from frame " << frames[i];
             }
-            if (c.framesApart) EXPECT_GT(frames.size(), 6u) << "the limit lets sounds through again after 0.2 s";
-            else EXPECT_EQ(frames.size(), 3u);
+            if (c.framesApart) {
+                EXPECT_GT(frames.size(), 6u) << "the limit lets sounds through again after 0.2 s";
+            } else {
+                EXPECT_EQ(frames.size(), 3u);
+            }
         }
     }
 }
