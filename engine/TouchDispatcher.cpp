@@ -43,22 +43,25 @@ void TouchDispatcher::began(const TouchEvent& e, Node* root) {
     live_.erase(e.id);  // a lost end of an earlier touch with this id
     scratch_.clear();
     collect(root, scratch_);
-    // Keep every candidate alive while game code runs in between.
-    std::vector<Node::Ptr> order;
-    order.reserve(scratch_.size());
-    for (Node* n : scratch_) order.push_back(n->ptr());
+    // Raw pointers are safe here: game code that runs in between can only detach candidates,
+    // and the director keeps detached nodes alive to the end of the step.
+    std::vector<Node*> order;
+    order.swap(scratch_);
     Touch t{e.id, e.location, e.location, e.location};
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        Node* n = it->get();
+        Node* n = *it;
         if (n->isDestroyed() || !n->isTouchBound() || !n->isVisibleInTree()) continue;
         if (isHeld(n)) continue;  // one touch per node: a second finger passes it by
         if (!n->hitTest(e.location) || !clipAllows(n, e.location)) continue;
+        Node::Ptr keep = n->ptr();  // the handler may remove the node it runs on
         TouchClaim claim = TouchClaim::Refuse;
         guarded("touch began", [&] { claim = n->onTouchBegan(t); });
         if (claim == TouchClaim::Refuse || n->isDestroyed() || !n->isTouchBound()) continue;
         live_[e.id].push_back(Claim{n->weak(), n, t});
         if (claim == TouchClaim::Swallow) break;
     }
+    order.clear();
+    scratch_.swap(order);  // keep the capacity for the next touch
 }
 
 void TouchDispatcher::dispatch(const TouchEvent& e, Node* root) {

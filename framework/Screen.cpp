@@ -9,3 +9,7 @@ float w_2() { return w() / 2; }
 float h_2() { return h() / 2; }
 eng::Size fullSize() { return eng::Director::get().getVisibleSize(); }
 }  // namespace dv::V
+
+namespace dv {
+float getButtonX_Left() { return (V::w() - 1024) / 2 + 60; }
+}  // namespace dv

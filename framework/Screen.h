@@ -11,3 +11,9 @@ namespace dv::V {
 // The whole visible area (w by h).
 [[nodiscard]] eng::Size fullSize();
 }  // namespace dv::V
+
+namespace dv {
+// The x of a scene's back button, which sits in the top-left corner: 60 points in from the
+// left edge of the 1024-point design width, centred in the visible area.
+[[nodiscard]] float getButtonX_Left();
+}  // namespace dv

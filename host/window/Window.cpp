@@ -11,6 +11,7 @@
 
 #include "engine/Director.h"
 #include "engine/render/GlRenderer.h"
+#include "framework/Native.h"
 #include "host/FrontEnd.h"
 
 namespace host {
@@ -64,6 +65,13 @@ private:
     std::set<int> used_;
 };
 
+// The advert banner of the native side, shown as a strip along the bottom while it is on.
+void drawAdvertBanner(eng::Renderer& r) {
+    if (!dv::NV::isAdShown()) return;
+    eng::Size v = eng::Director::get().getVisibleSize();
+    r.fillRect(eng::Affine{}, {v.width, 90}, {40, 40, 40, 220});
+}
+
 class WindowLoop {
 public:
     explicit WindowLoop(SDL_Window* w) : window_(w) {}
@@ -73,7 +81,8 @@ public:
         switch (e.type) {
             case SDL_QUIT: return false;
             case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+                                     e.key.keysym.sym == SDLK_AC_BACK))
                     eng::Director::get().backKey();
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -198,7 +207,10 @@ int runWindow(const Options& o, const StartupSteps& steps) {
             double dt = std::clamp((now - last) / freq, 0.0, kLongestStep);
             last = now;
             d.step(static_cast<float>(dt));
-            renderer->renderFrame();
+            renderer->beginFrame();
+            eng::Director::get().render(*renderer);
+            drawAdvertBanner(*renderer);
+            renderer->endFrame();
             SDL_GL_SwapWindow(sdl.window);
             if (o.quitAfter && (SDL_GetPerformanceCounter() - start) / freq >= *o.quitAfter) open = false;
             double spent = (SDL_GetPerformanceCounter() - frameStart) / freq;

@@ -129,7 +129,7 @@ TEST_F(Headless, AReplayedTapOnAnActivityButtonEntersItsScene) {
     EXPECT_EQ(entries[1].transition, "");
 }
 
-TEST_F(Headless, ATapBeforeTheScriptReachesItDoesNothing) {
+TEST_F(Headless, EventsAfterTheLastStepAreNotPlayed) {
     TempScene<Stand> snowman("snowman");
     std::string script = write("late.txt", "1.50 down 1 512 254\n1.55 up 1 512 254\n");
     auto r = run({"--seconds", "1", "--replay", script});

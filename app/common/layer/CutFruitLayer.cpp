@@ -34,11 +34,6 @@ void feedbackToRunningScene(float x, float y) {
     if (auto* food = dynamic_cast<CutFood*>(fruit.get())) food->loadParticle(x, y);
 }
 
-template <class S>
-void resetStreak(S& streak) {
-    if constexpr (requires { streak.reset(); }) streak.reset();
-}
-
 }  // namespace
 
 CutFruitLayer::CutFruitLayer(const Params& p)
@@ -61,11 +56,6 @@ CutFruitLayer::~CutFruitLayer() {
 CutFruitOwner* CutFruitLayer::owner() const {
     auto node = _layerNode.lock();
     return node && !node->isDestroyed() ? _layer : nullptr;
-}
-
-eng::Node* CutFruitLayer::ownerNode() const {
-    auto node = _layerNode.lock();
-    return node && !node->isDestroyed() ? node.get() : nullptr;
 }
 
 void CutFruitLayer::onRender() {
@@ -179,7 +169,7 @@ dv::TouchBegan CutFruitLayer::onTouchBegan(float x, float y) {
         if (PolygonSprite* sprite = eng::PhysicsWorld::spriteOf(b)) _strokeSprites.push_back(sprite->weak());
     removeGuide();
     if (auto streak = _streak.lock(); eng::alive(streak)) {
-        resetStreak(*streak);
+        streak->reset();
         streak->setPosition(x, y);
     }
     auto rp = PHYSICSLAYER.initRayCastPoint(x, y);

@@ -21,13 +21,13 @@
 #include "app/common/layer/PhysicsLayer.h"
 #include "engine/Action.h"
 #include "engine/Scheduler.h"
+#include "engine/nodes/MotionStreak.h"
 #include "framework/Node.h"
 
 namespace common {
 
-// The owner's blade trail. The layer moves it to the finger and starts it afresh at each
-// stroke (through its reset() when the trail node has one).
-using Streak = eng::Node;
+// The owner's blade trail: the layer starts it afresh at each stroke and moves it with the finger.
+using Streak = eng::MotionStreak;
 
 // The food node of a cutting. It builds its slicing sprite in the owner's `_world` with
 // PHYSICSLAYER and adds the sprite to the owner.
@@ -79,7 +79,11 @@ public:
 
     void onRender() override;
     void onExitTransitionStart() override { closeSchedule(); }
-    void onDestructor() override { closeSchedule(); }
+    // The hand on the owner goes with the layer.
+    void onDestructor() override {
+        closeSchedule();
+        removeGuide();
+    }
 
     // Hint, cutting on, the owner's trail.
     void loadRenderOtherwise();
@@ -119,7 +123,6 @@ protected:
 
 private:
     [[nodiscard]] CutFruitOwner* owner() const;
-    [[nodiscard]] eng::Node* ownerNode() const;
     // The slicing sprite whose body contains the point (design points), or null.
     [[nodiscard]] eng::PolygonSprite* spriteAt(eng::Vec2 p);
     void moveRayCastPoint(eng::Vec2 p);

@@ -9,6 +9,7 @@
 
 #include "app/common/layer/CutFruitLayer.h"
 #include "engine/Director.h"
+#include "engine/nodes/MotionStreak.h"
 #include "engine/physics/Outline.h"
 #include "engine/physics/PolygonSprite.h"
 #include "framework/Framework.h"
@@ -37,9 +38,6 @@ public:
     std::vector<Vec2> particles;
 };
 
-// The owner's blade trail.
-class Trail : public eng::Node {};
-
 // A cutting layer torn down by its owner, not by its exit transition.
 class KeptLayer : public CutFruitLayer {
 public:
@@ -54,7 +52,7 @@ public:
     static inline bool removeOnCutOver = false;  // cutOver takes the layer away
 
     void onRender() override {
-        auto trail = std::make_shared<Trail>();
+        auto trail = eng::MotionStreak::create(0.5f, 1, 25, {255, 255, 255}, "common/light.png");
         addChild(trail, 1999);
         _streak = trail;
         cut = keptLayer ? std::make_shared<KeptLayer>(CutFruitLayer::Params{.layer = this})
@@ -190,6 +188,16 @@ TEST_F(CutFruit, ASwipeFromOutsideToOutsideSplitsOnceAtTheNextTickAndPushesThePi
     }
     up(0, to);
     step();
+    // The blade trail ran along the stroke; the next stroke starts it afresh at its finger.
+    auto* trail = findOf<eng::MotionStreak>(owner);
+    ASSERT_TRUE(trail);
+    EXPECT_GT(trail->points().size(), 10u);
+    down(0, {100, 100});
+    step();
+    ASSERT_EQ(trail->points().size(), 1u);
+    EXPECT_EQ(trail->points().front().position, (Vec2{100, 100}));
+    up(0, {100, 100});
+    step();
     advance(1);
 
     EXPECT_EQ(CUTCOUNT, 2);
@@ -273,7 +281,7 @@ TEST_F(CutFruit, TheHintSweepsAfterThreeSecondsAndATapCutsNothingAndBringsItBack
     EXPECT_EQ(hand->getFile(), "common/guide/hand_1.png");
     EXPECT_FALSE(hand->isVisible());
 
-    auto* trail = findOf<Trail>(owner);
+    auto* trail = findOf<eng::MotionStreak>(owner);
     ASSERT_TRUE(trail);
     down(0, kFoodCentre);
     step();
@@ -383,15 +391,17 @@ TEST_F(CutFruit, LeavingTheSceneStopsTheTickAndDropsTheWorld) {
     ASSERT_EQ(pieces().size(), 2u);
     auto scene = eng::Director::get().runningScenePtr();  // keeps the owner for the checks
     auto cut = owner->cut;
-    std::weak_ptr<eng::PhysicsWorld> world = cut->getWorld();
+    auto held = cut->getWorld();  // as a food node might still hold it
+    std::weak_ptr<eng::PhysicsWorld> world = held;
     host::settings().GLOBAL_TOUCH_LOCK = true;
 
     eng::Director::get().replaceScene(eng::Scene::create());
     step();
-    EXPECT_TRUE(world.expired());
     EXPECT_FALSE(cut->getWorld());
-    EXPECT_TRUE(owner->_world.expired());
+    EXPECT_FALSE(owner->_world.lock());
     EXPECT_FALSE(host::settings().GLOBAL_TOUCH_LOCK);
+    held.reset();
+    EXPECT_TRUE(world.expired());
     // The pieces keep their outlines to draw, and no body.
     for (auto* p : pieces()) {
         EXPECT_EQ(p->getBody(), nullptr);
@@ -423,6 +433,20 @@ TEST_F(CutFruit, ALayerTornDownWithoutItsExitTransitionStillStopsWhenItGoes) {
     EXPECT_EQ(owner->whole->getBody(), nullptr);
     advance(0.5f);
     EXPECT_EQ(CUTCOUNT, 1);
+}
+
+TEST_F(CutFruit, AfterCloseScheduleTheStillShownLayerRefusesStrokesAndTakesItsHandAlongWhenItGoes) {
+    owner->cut->closeSchedule();
+    stroke({300, 280}, {720, 280});
+    advance(4);
+    EXPECT_EQ(CUTCOUNT, 1);
+    EXPECT_TRUE(pieces().empty());
+    // The hint armed while rendering still shows, on the owner, until the layer goes.
+    auto hand = owner->hand.lock();
+    ASSERT_TRUE(hand);
+    owner->cut->removeFromParent();
+    EXPECT_TRUE(hand->isDestroyed());
+    EXPECT_FALSE(owner->hand.lock());
 }
 
 }  // namespace

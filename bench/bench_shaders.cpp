@@ -1,0 +1,115 @@
+// The cost of the helper table's shaders in a frame: a full-screen 1024 x 768 iris mask and
+// the wave shader on a 600 x 300 picture, against the same frame drawn with the default
+// program. The goal is a shaded frame of at most 1.5 times the plain one; BM_ShadedOverPlain
+// draws both in turn and reports the ratio.
+#include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
+
+#include <chrono>
+#include <memory>
+
+#include "app/common/constant/PublicMethod.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "engine/gfx/Placeholder.h"
+#include "engine/render/Headless.h"
+#include "framework/Node.h"
+
+namespace {
+
+eng::TexturePtr picture(const char* name, int w, int h, eng::Color4B c, const char* shape) {
+    auto tex = std::make_shared<eng::Texture>();
+    tex->name = name;
+    tex->width = w;
+    tex->height = h;
+    tex->rgba = eng::makePlaceholder(name, w, h, c, shape).rgba;
+    return tex;
+}
+
+// A room (full-screen background), a pot of soup and the loading cover over everything.
+struct Frame {
+    std::shared_ptr<eng::Scene> scene;
+    std::shared_ptr<dv::Sprite> soup;
+    std::shared_ptr<dv::Sprite> mask;
+
+    explicit Frame(bool shaded) {
+        scene = eng::Scene::create();
+        eng::Director::get().runWithScene(scene);
+        auto room = std::make_shared<dv::Sprite>();
+        room->setTexture(picture("bench/room.png", 1024, 768, {230, 200, 160, 255}, "rect"));
+        room->to(scene.get(), 0).p(512, 384);
+        soup = std::make_shared<dv::Sprite>();
+        soup->setTexture(picture("bench/soup.png", 600, 300, {200, 150, 60, 230}, "ellipse"));
+        soup->to(scene.get(), 1).p(512, 300);
+        if (shaded) {
+            mask = common::PMethod.loadMask({.imgPath = "loading/bg.png", .parent = scene});
+            common::PMethod.of(mask)._follow.lock()->setScale(0.4f);
+            common::PMethod.updateMask(mask);
+            common::PMethod.shaderWave(soup, 0.01f, 2, 3, 0);
+        } else {
+            mask = dv::Sprite::create("loading/bg.png");
+            mask->to(scene.get(), 5555).p(512, 384);
+        }
+        eng::Director::get().step(1.0f / 60);
+    }
+};
+
+void drawOne(eng::GlRenderer& r) {
+    eng::Director::get().step(1.0f / 60);
+    r.renderFrame();
+    glFinish();  // count the rasterising, not only the queuing
+}
+
+void BM_Frame(benchmark::State& state) {
+    eng::Director::reset();
+    auto gl = eng::Headless::create(1024, 768);
+    if (!gl) {
+        state.SkipWithError("no headless GL ES 2.0 context");
+        return;
+    }
+    {
+        Frame frame(state.range(0) != 0);
+        drawOne(*gl->renderer);  // programs compile and pictures upload outside the timing
+        for (auto _ : state) drawOne(*gl->renderer);
+        state.counters["drawCalls"] = gl->renderer->stats().drawCalls;
+    }
+    eng::Director::reset();
+    gl.reset();
+}
+
+void BM_ShadedOverPlain(benchmark::State& state) {
+    eng::Director::reset();
+    auto gl = eng::Headless::create(1024, 768);
+    if (!gl) {
+        state.SkipWithError("no headless GL ES 2.0 context");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    double plain = 0, shaded = 0;
+    for (auto _ : state) {
+        for (bool withShaders : {false, true}) {
+            state.PauseTiming();
+            eng::Director::reset();
+            Frame frame(withShaders);
+            drawOne(*gl->renderer);
+            state.ResumeTiming();
+            auto start = Clock::now();
+            for (int i = 0; i < 10; ++i) drawOne(*gl->renderer);
+            double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            (withShaders ? shaded : plain) += seconds;
+        }
+    }
+    state.counters["ratio"] = plain > 0 ? shaded / plain : 0;
+    state.counters["plainMs"] = benchmark::Counter(plain * 1000 / 10, benchmark::Counter::kAvgIterations);
+    state.counters["shadedMs"] = benchmark::Counter(shaded * 1000 / 10, benchmark::Counter::kAvgIterations);
+    eng::Director::reset();
+    gl.reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_Frame)->ArgName("shaded")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShadedOverPlain)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+BENCHMARK_MAIN();
