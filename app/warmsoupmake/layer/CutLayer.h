@@ -4,25 +4,23 @@
 // It plays no music and keeps its physics when the scene leaves: its owner stops it with
 // closeSchedule (removeCutpart).
 //
-//   common::PHYSICSLAYER ... ; main->_streak = streak;    // the trail first
-//   auto cut = Cut::create({.layer = main, .cutcount = 4});
-//   cut->to(main, 10);
+//   main->loadSteak();                                  // the owner's trail first
+//   std::make_shared<Cut>(Cut::Params{.layer = main, .cutcount = 4})->to(main, 10);
 #include <memory>
-#include <optional>
 
 #include "app/common/layer/CutFruitLayer.h"
 
 namespace warmsoupmake {
 
-struct CutParams {
-    common::CutFruitOwner* layer = nullptr;
-    std::optional<int> cutcount = std::nullopt;  // 5 when not given
-};
+class Main;
 
 class Cut : public common::CutFruitLayer {
 public:
-    explicit Cut(const CutParams& p);
-    static std::shared_ptr<Cut> create(const CutParams& p) { return std::make_shared<Cut>(p); }
+    struct Params {
+        Main* layer = nullptr;
+        int cutcount = 5;
+    };
+    explicit Cut(const Params& params);
 
     void checkCut() override { checkCutUpTo(_cutCount); }
     void onEnterTransitionFinish() override {}

@@ -1,7 +1,5 @@
 #pragma once
-// The chopping board.
-#include <memory>
-
+// The chopping board on which each food is prepared.
 #include "framework/Node.h"
 
 namespace warmsoupmake {
@@ -10,8 +8,9 @@ class Main;
 
 class Board : public dv::Sprite {
 public:
-    explicit Board(Main* main) : Sprite("warmsoupmake/board.png"), _main(main) { setClassName("Board"); }
-    Main* _main;
+    explicit Board(Main* main);
+
+    Main* _main;  // the main layer outlives the board
 };
 
 }  // namespace warmsoupmake

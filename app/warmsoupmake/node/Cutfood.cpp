@@ -22,8 +22,9 @@ namespace {
 constexpr Vec2 kPlateRest{-342, -87};
 }  // namespace
 
-Cutfood::Cutfood(const CutfoodParams& p) : Sprite(p.image), _layer(p.layer), _image(p.image), _kind(p.kind) {
-    setClassName(row().className);
+Cutfood::Cutfood(const Params& params, const CutfoodRow& row)
+    : Sprite(params.image), _layer(params.layer), _image(params.image), _row(row) {
+    setClassName(row.className);
 }
 
 void Cutfood::onRender() {
@@ -81,7 +82,8 @@ void Cutfood::bindMaskTouch() {
         group->unbindTouch();
         // The plate lives in the view node, which is lowered by Y_OFFSET.
         Main* main = me->_layer;
-        const Vec2 plate = eng::alive(main->_plate) ? main->_plate->getPosition() : kPlateRest;
+        auto p = main->_plate.lock();
+        const Vec2 plate = eng::alive(p) ? p->getPosition() : kPlateRest;
         const Vec2 target = main->convertToNodeSpace(main->_viewNode->convertToWorldSpace(plate + Vec2{0, 80}));
         A::line({A::union_({A::jumpTo(0.4f, target, 100, 1), A::scaleTo(0.4f, 0.6f)}), A::fn([self] {
                      if (auto food = std::static_pointer_cast<Cutfood>(self.lock()); eng::alive(food))
@@ -109,7 +111,7 @@ void Cutfood::collectIncision() {
 }
 
 void Cutfood::loadFruitOnDish() {
-    if (eng::alive(_layer->_plate)) _layer->_plate->showBlock();
+    if (auto plate = _layer->_plate.lock(); eng::alive(plate)) plate->showBlock();
 }
 
 void Cutfood::loadParticle(float, float) {

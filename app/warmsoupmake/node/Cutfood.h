@@ -1,11 +1,11 @@
 #pragma once
 // The food node of a cutting, for the meat and for the peeled potato (one class, one table
-// row each). It shows its picture at once fully transparent, since it only carries the
+// row each; Cutmeat and Cutpotato pick their row). It shows its picture at once fully transparent, since it only carries the
 // callbacks: it builds the sliceable body in the main layer's world, sounds the cuts, and,
 // once the cutting is over, gathers the pieces into one invisible group that the child drags
 // and lets go; the group then jumps onto the food plate, which shows the food's pieces.
 //
-//   auto meat = Cutfood::create({.layer = main, .image = "warmsoupmake/UI/meat.png", .kind = Cutkind::meat});
+//   auto meat = std::make_shared<Cutmeat>(Cutmeat::Params{.layer = main, .image = "warmsoupmake/UI/meat.png"});
 //   meat->to(main, 5).p(...);   // the body is made when the node enters the tree
 #include <array>
 #include <memory>
@@ -21,8 +21,6 @@ namespace warmsoupmake {
 
 class Main;
 
-enum class Cutkind { meat, potato };
-
 // What differs between the two foods.
 struct CutfoodRow {
     const char* className;
@@ -37,20 +35,17 @@ inline constexpr std::array<CutfoodRow, 2> kCutfoods{{
     {"Cutpotato", "physics/potato.plist", "potato", {-78, -167}, {"sfx23728018", "sfx23728019"}},
 }};
 
-struct CutfoodParams {
-    Main* layer = nullptr;  // the main layer, which outlives the node
-    std::string image;
-    Cutkind kind = Cutkind::meat;
-};
-
 class Cutfood : public dv::Sprite, public common::CutFood {
 public:
-    explicit Cutfood(const CutfoodParams& p);
-    static std::shared_ptr<Cutfood> create(const CutfoodParams& p) { return std::make_shared<Cutfood>(p); }
+    struct Params {
+        Main* layer = nullptr;  // the main layer, which outlives the node
+        std::string image;
+    };
+    Cutfood(const Params& params, const CutfoodRow& row);
 
     void onRender() override;
 
-    [[nodiscard]] const CutfoodRow& row() const { return kCutfoods[static_cast<size_t>(_kind)]; }
+    [[nodiscard]] const CutfoodRow& row() const { return _row; }
 
     // The textured polygon with its body in the main layer's world, at z 10 on the main layer.
     void createBody();
@@ -68,7 +63,7 @@ public:
 
     Main* _layer;
     std::string _image;
-    Cutkind _kind;
+    const CutfoodRow& _row;
     std::shared_ptr<eng::PolygonSprite> _fruit;
     std::shared_ptr<TouchMask> _fruitNode;
     bool _soundIndex = true;  // the first of the two sounds comes next

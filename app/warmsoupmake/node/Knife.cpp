@@ -25,7 +25,7 @@ constexpr const char* kScrape = "sfx23728016";
 std::string curlFrame(int n) { return kCurlFrame + std::to_string(n) + ".png"; }
 }  // namespace
 
-Knife::Knife(const KnifeParams& p) : SpriteTouch("warmsoupmake/knife.png"), _main(p.main), _initScale(p.initScale) {
+Knife::Knife(const Params& p) : SpriteTouch("warmsoupmake/knife.png"), _main(p.main), _initScale(p.initScale) {
     setClassName("Knife");
 }
 
@@ -47,7 +47,7 @@ void Knife::enter() {
 
 void Knife::leave() {
     A::line({A::easing("sinein", A::moveTo(0.5f, {V::w_2() + 200, py()})), A::fn([this] {
-                 auto& potato = _main->_pellPotato;
+                 auto potato = _main->_pellPotato.lock();
                  if (_count == 4) {
                      if (eng::alive(potato)) potato->round();
                  } else if (_count == 7) {
@@ -117,7 +117,7 @@ TouchMoved Knife::onTouchMoved(float x, float y) {
     const float f = (to.x - s.headPos.x) / s.totalDis;
     _outSkin->display(curlFrame(n)).show();
     p(to);
-    auto& potato = _main->_pellPotato;
+    auto potato = _main->_pellPotato.lock();
     if (eng::alive(potato))
         if (auto* bar = potato->skin(_skinIndex)) bar->setPercentage(100 - 100 * f);
     if (n < 7) return {};
@@ -137,7 +137,7 @@ void Knife::finishStrip() {
     _lock = true;
     A::line({A::moveBy(0.2f, {-30, 0}), A::moveBy(0.1f, {50, 0}), A::fn([this] {
                  if (_particle) _particle->hide();
-                 auto& potato = _main->_pellPotato;
+                 auto potato = _main->_pellPotato.lock();
                  if (eng::alive(potato)) {
                      potato->shakeself();
                      if (auto* bar = potato->skin(_skinIndex)) bar->setPercentage(0);

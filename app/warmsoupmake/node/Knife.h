@@ -30,15 +30,13 @@ inline constexpr std::array<KnifeStripRow, 3> kKnifeStrips{{
     {{15.5f, -110.5f}, 170.6f, 155.1f},
 }};
 
-struct KnifeParams {
-    Main* main = nullptr;
-    float initScale = 0.8f;
-};
-
 class Knife : public dv::SpriteTouch {
 public:
-    explicit Knife(const KnifeParams& p);
-    static std::shared_ptr<Knife> create(const KnifeParams& p) { return std::make_shared<Knife>(p); }
+    struct Params {
+        Main* main = nullptr;
+        float initScale = 0.8f;
+    };
+    explicit Knife(const Params& p);
 
     void onRender() override;
 
@@ -58,7 +56,7 @@ public:
 
     [[nodiscard]] const KnifeStripRow& strip() const { return kKnifeStrips[static_cast<size_t>(_skinIndex - 1)]; }
 
-    Main* _main;
+    Main* _main;  // the main layer outlives the peeler
     float _initScale;
     bool _lock = true;
     int _skinIndex = 1;

@@ -22,7 +22,7 @@ namespace {
 constexpr float kPlateRestX = -342;
 }  // namespace
 
-Leaf::Leaf(const LeafParams& p)
+Leaf::Leaf(const Params& p)
     : SpriteTouch("warmsoupmake/leaf/leaf" + std::to_string(p.id) + ".png"), _parent(p.parent), _main(p.main), _id(p.id) {
     setClassName("Leaf");
 }
@@ -100,11 +100,11 @@ void Leaf::restore() {
 void Leaf::enterPlate() {
     const Vec2 spot = kLeafSpots[static_cast<size_t>(std::clamp(_id, 1, 5) - 1)];
     float wait = 0;
-    if (!eng::alive(_main->_plate)) {
+    if (auto plate = _main->_plate.lock(); !eng::alive(plate)) {
         _main->loadPlate();
         wait = 0.5f;
-    } else if (_main->_plate->px() != kPlateRestX) {
-        _main->_plate->enter();
+    } else if (plate->px() != kPlateRestX) {
+        plate->enter();
         wait = 0.5f;
     }
     A::line({A::delay(wait),
@@ -115,7 +115,7 @@ void Leaf::enterPlate() {
                         A::scaleTo(0.3f, 0.7f)}),
              A::fn([this] {
                  common::PMethod.changeNewAnchorP(this, {0.5f, 0.5f});
-                 if (eng::alive(_main->_plate)) _main->_plate->plateBounce();
+                 if (auto plate = _main->_plate.lock(); eng::alive(plate)) plate->plateBounce();
              }),
              A::scaleTo(0.1f, 0.75f, 0.65f), A::scaleTo(0.1f, 0.65f, 0.75f), A::scaleTo(0.1f, 0.7f, 0.7f),
              A::fn([this] {

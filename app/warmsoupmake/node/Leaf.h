@@ -16,19 +16,17 @@ class Vegetables;
 // The landing spots on the plate by leaf id, in the holder's frame.
 inline constexpr std::array<eng::Vec2, 5> kLeafSpots{{{-286, 139}, {-293, 120}, {-280, 188}, {-270, 176}, {-295, 150}}};
 
-struct LeafParams {
-    Vegetables* parent = nullptr;
-    Main* main = nullptr;
-    int id = 1;
-};
-
 class Leaf : public dv::SpriteTouch {
 public:
     static constexpr float kTwistLimit = 40;
     static constexpr float kStretchLimit = 300;
 
-    explicit Leaf(const LeafParams& p);
-    static std::shared_ptr<Leaf> create(const LeafParams& p) { return std::make_shared<Leaf>(p); }
+    struct Params {
+        Vegetables* parent = nullptr;  // the cabbage outlives its leaves
+        Main* main = nullptr;
+        int id = 1;
+    };
+    explicit Leaf(const Params& p);
 
     dv::TouchBegan onTouchBegan(float x, float y) override;
     dv::TouchMoved onTouchMoved(float x, float y) override;

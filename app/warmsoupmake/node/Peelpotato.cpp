@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kPicture = "warmsoupmake/UI/potato2.png";
 }
 
-Peelpotato::Peelpotato(const PeelpotatoParams& p) : Sprite(kPicture), _main(p.main) { setClassName("Peelpotato"); }
+Peelpotato::Peelpotato(const Params& p) : Sprite(kPicture), _main(p.main) { setClassName("Peelpotato"); }
 
 void Peelpotato::onRender() {
     Sprite::onRender();
@@ -50,7 +50,7 @@ void Peelpotato::round() {
                  for (auto& bar : _skins)
                      if (bar) bar->setPercentage(100);
                  display(kPicture);
-                 if (eng::alive(_main->_knife)) _main->_knife->enter();
+                 if (auto knife = _main->_knife.lock(); eng::alive(knife)) knife->enter();
              })})
         .at(this);
 }

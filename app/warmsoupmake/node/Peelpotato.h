@@ -25,14 +25,12 @@ inline constexpr std::array<PeelStripRow, 3> kPeelStrips{{
     {{-2.7f, -1.1f}, {-1.6f, 0.2f}},
 }};
 
-struct PeelpotatoParams {
-    Main* main = nullptr;
-};
-
 class Peelpotato : public dv::Sprite {
 public:
-    explicit Peelpotato(const PeelpotatoParams& p);
-    static std::shared_ptr<Peelpotato> create(const PeelpotatoParams& p) { return std::make_shared<Peelpotato>(p); }
+    struct Params {
+        Main* main = nullptr;
+    };
+    explicit Peelpotato(const Params& p);
 
     void onRender() override;
 
@@ -44,7 +42,7 @@ public:
     // The bar of strip 1 to 3.
     [[nodiscard]] dv::ProgressBar* skin(int strip) const;
 
-    Main* _main;
+    Main* _main;  // the main layer outlives the potato
     std::array<std::shared_ptr<dv::ProgressBar>, 3> _skins;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
-// Stand-in for the food plate until the plates land: it slides in and out, bounces, and lays
-// nothing out.
+// A plate of the making scene, as the main layer uses it: the food plate (made with {main})
+// comes in with `enter`, bounces as food lands on it, carries the food `_id` that cutOver gives
+// it and, after `showBlock`, leaves and moves the flow on; the soup plate (made with {main,
+// id = 1}) comes in with `soupSceneEnter` and shows no shadow after `hideShadow`. The pieces
+// and the pouring are not built here yet.
 #include <memory>
-#include <optional>
 
 #include "engine/Action.h"
 #include "framework/Node.h"
@@ -11,25 +13,30 @@ namespace warmsoupmake {
 
 class Main;
 
-struct PlateParams {
-    Main* main = nullptr;
-    std::optional<int> id = std::nullopt;
-};
-
 class Plate : public dv::SpriteTouch {
 public:
-    explicit Plate(const PlateParams& p);
-    static std::shared_ptr<Plate> create(const PlateParams& p) { return std::make_shared<Plate>(p); }
+    struct Params {
+        Main* main = nullptr;
+        int id = 0;
+    };
+    explicit Plate(const Params& params);
+
+    // Slides to (-342, -87) in 0.5 s.
     void enter();
+    // 0.8 s later the plate leaves.
     void showBlock();
+    // Back to the main layer's _platePos in 0.5 s; then the next menu or the pot stage, and
+    // the plate goes.
     void leave();
+    // One squash, not restarted while it runs.
     void plateBounce();
-    Main* _main;
-    int _id = 0;
+    void soupSceneEnter() {}
+    void hideShadow() {}
+
+    Main* _main;  // the main layer outlives its plates
+    int _id;
     bool _lock = true;
     eng::ActionHandle _bounceAct;
-    int _bounces = 0;
-    int _shown = 0;
 };
 
 }  // namespace warmsoupmake

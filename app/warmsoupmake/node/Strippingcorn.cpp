@@ -26,7 +26,7 @@ const std::vector<const char*> kFlySounds{"23728005", "23728006", "23728007", "2
 const std::vector<const char*> kDownSounds{"23728010", "23728011", "23728012"};
 }  // namespace
 
-Strippingcorn::Strippingcorn(const StrippingcornParams& p)
+Strippingcorn::Strippingcorn(const Params& p)
     : SpriteTouch("warmsoupmake/corn/corn.png"), _main(p.isshow ? nullptr : p.main), _isshow(p.isshow) {
     setClassName("Strippingcorn");
     if (_isshow) unbindTouch();
@@ -106,7 +106,8 @@ void Strippingcorn::loadPlateCorn(Vec2 screen) {
     auto kernel = D::img(kKernel);
     kernel->to(view, 10).scale(1.3f).rotate(90).anchor(0.5f, 0.5f).p(view->convertToNodeSpace(screen));
     _main->_corns.push_back(kernel);
-    const Vec2 plate = eng::alive(_main->_plate) ? _main->_plate->getPosition() : kPlateRest;
+    auto p = _main->_plate.lock();
+    const Vec2 plate = eng::alive(p) ? p->getPosition() : kPlateRest;
     const Vec2 land = plate + Vec2{static_cast<float>(N::random(1, 120) - 60), static_cast<float>(N::random(1, 100) - 50)};
     const bool last = _main->_corns.size() == kCornPos.size();
     cornrotate();
@@ -124,7 +125,7 @@ void Strippingcorn::loadPlateCorn(Vec2 screen) {
              A::jumpTo(0.4f, land, 150, 1), withCob(&Strippingcorn::randDownSound), A::fn([main, pic] {
                  main->playPutParticle();
                  pic->setTexture("warmsoupmake/corn/corn" + std::to_string(N::random(1, 2)) + ".png");
-                 if (eng::alive(main->_plate)) main->_plate->plateBounce();
+                 if (auto plate = main->_plate.lock(); eng::alive(plate)) plate->plateBounce();
              }),
              A::scaleTo(0.12f, 1.365f, 1.105f), A::scaleTo(0.12f, 1.105f, 1.365f), A::scaleTo(0.08f, 1.3f),
              last ? withCob(&Strippingcorn::finish) : A::fn([] {})})
@@ -156,7 +157,7 @@ void Strippingcorn::finish() {
     if (_mask) _mask->unbindTouch();
 
     Main* main = _main;
-    auto plate = main->_plate;
+    auto plate = main->_plate.lock();
     const bool hasPlate = eng::alive(plate);
     const Vec2 m = hasPlate ? Vec2{main->_platePos.x - plate->px(), 0} : Vec2{};
     std::weak_ptr<eng::Node> plateWeak = plate;
@@ -169,13 +170,13 @@ void Strippingcorn::finish() {
         }
         auto p = plateWeak.lock();
         if (eng::alive(p)) p->removeFromParent();
-        if (p && main->_plate.get() == p.get()) main->_plate.reset();
+        if (p && main->_plate.lock() == p) main->_plate.reset();
     });
     if (hasPlate) A::line({A::easing("sinein", A::moveBy(0.3f, m)), next}).at(plate);
     else A::line({A::delay(0.3f), next}).at(this);
     A::easing("sinein", A::moveBy(0.3f, {V::w(), 0})).at(this);
-    for (auto& kernel : main->_corns)
-        if (eng::alive(kernel)) A::easing("sinein", A::moveBy(0.3f, m)).at(kernel);
+    for (auto& k : main->_corns)
+        if (auto kernel = k.lock(); eng::alive(kernel)) A::easing("sinein", A::moveBy(0.3f, m)).at(kernel);
 }
 
 }  // namespace warmsoupmake

@@ -29,21 +29,17 @@ inline constexpr std::array<eng::Vec2, 24> kCornPos{{
     {69.9f, 103.9f}, {95.9f, 106},    {125.6f, 103.3f}, {155.1f, 101.6f}, {185.2f, 100.5f}, {218.3f, 101},
 }};
 
-struct StrippingcornParams {
-    Main* main = nullptr;  // not used in show mode
-    bool isshow = false;
-};
-
 class Strippingcorn : public dv::SpriteTouch {
 public:
     static constexpr float kReach = 20;      // a kernel this close to the finger goes
     static constexpr int kSoundsAtOnce = 3;  // of each kind within kSoundSpan
     static constexpr float kSoundSpan = 0.2f;
 
-    explicit Strippingcorn(const StrippingcornParams& p);
-    static std::shared_ptr<Strippingcorn> create(const StrippingcornParams& p) {
-        return std::make_shared<Strippingcorn>(p);
-    }
+    struct Params {
+        Main* main = nullptr;  // not used in show mode
+        bool isshow = false;
+    };
+    explicit Strippingcorn(const Params& p);
 
     void onRender() override;
 
@@ -64,7 +60,7 @@ public:
     dv::TouchMoved onMaskTouchMoved(float x, float y);
     void onMaskTouchEnded(float x, float y);
 
-    Main* _main;
+    Main* _main;  // the main layer outlives the cob; null in show mode
     bool _isshow;
     std::vector<eng::Vec2> _cornPos;
     std::vector<std::shared_ptr<dv::Sprite>> _corns;

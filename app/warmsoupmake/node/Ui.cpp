@@ -16,7 +16,7 @@ namespace warmsoupmake {
 using namespace dv;
 using common::gui::ScrollView;
 
-Ui::Ui(const UiParams& p)
+Ui::Ui(const Params& p)
     : _main(p.main), _pendingFood(p.food), _isFlavour(p.isFlavour), _clickMove(p.clickMove), _isautoMove(p.isautoMove) {
     setClassName("Ui");
 }
@@ -72,7 +72,7 @@ std::vector<std::shared_ptr<eng::Node>> Ui::loadFood() {
     if (_pendingFood)
         for (int id : *_pendingFood) {
             if (!foodRow(id)) continue;
-            auto item = Uifood::create({.parent = this, .main = _main, .id = id});
+            auto item = std::make_shared<Uifood>(Uifood::Params{.parent = this, .main = _main, .id = id});
             item->scale(foodRow(id)->menuScale);
             _foods.push_back(item);
         }
@@ -83,7 +83,7 @@ std::vector<std::shared_ptr<eng::Node>> Ui::loadFlavour() {
     removeFood();
     if (_pendingFood)
         for (int id : *_pendingFood) {
-            auto item = Uiflavour::create({.parent = this, .main = _main, .id = id});
+            auto item = std::make_shared<Uiflavour>(Uiflavour::Params{.parent = this, .main = _main, .id = id});
             item->scale(1);
             _foods.push_back(item);
         }

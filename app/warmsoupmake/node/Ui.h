@@ -4,7 +4,8 @@
 // pulses every 3 s. The child drags a food out of it; the panel then leaves and takes no more
 // touches, so only one food is ever taken from a panel.
 //
-//   auto ui = Ui::create({.main = this, .food = &_curFoods, .clickMove = many, .isautoMove = many});
+//   auto ui = std::make_shared<Ui>(Ui::Params{.main = this, .food = &_curFoods, .clickMove = many,
+//                                             .isautoMove = many});
 //   ui->to(_viewNode, 2).p(V::w_2() + 200, Y_OFFSET);
 //   ui->enter();
 #include <memory>
@@ -23,18 +24,16 @@ namespace warmsoupmake {
 
 class Main;
 
-struct UiParams {
-    Main* main = nullptr;
-    const std::vector<int>* food = nullptr;  // the main layer's list itself, read when the list is built
-    bool isFlavour = false;
-    bool clickMove = false;
-    bool isautoMove = false;
-};
-
 class Ui : public dv::Sprite {
 public:
-    explicit Ui(const UiParams& p);
-    static std::shared_ptr<Ui> create(const UiParams& p) { return std::make_shared<Ui>(p); }
+    struct Params {
+        Main* main = nullptr;
+        std::vector<int>* food = nullptr;  // the main layer's _curFoods itself, read when the list is built
+        bool isFlavour = false;
+        bool clickMove = false;
+        bool isautoMove = false;
+    };
+    explicit Ui(const Params& params);
 
     // Slides in, then takes touches and pulses.
     void enter();
@@ -54,8 +53,8 @@ public:
 
     [[nodiscard]] bool isLeaving() const { return _leaving; }
 
-    Main* _main;
-    const std::vector<int>* _pendingFood;
+    Main* _main;  // the main layer outlives its menus
+    std::vector<int>* _pendingFood;
     bool _isFlavour;
     bool _clickMove, _isautoMove;
     std::vector<std::shared_ptr<eng::Node>> _foods;

@@ -10,19 +10,17 @@ namespace warmsoupmake {
 class Main;
 class Ui;
 
-struct UiflavourParams {
-    Ui* parent = nullptr;
-    Main* main = nullptr;
-    int id = 1;
-};
-
 class Uiflavour : public dv::SpriteTouch {
 public:
-    explicit Uiflavour(const UiflavourParams& p)
+    struct Params {
+        Ui* parent = nullptr;
+        Main* main = nullptr;
+        int id = 1;
+    };
+    explicit Uiflavour(const Params& p)
         : SpriteTouch("warmsoupmake/UI/flavour" + std::to_string(p.id) + ".png"), _parent(p.parent), _main(p.main), _id(p.id) {
         setClassName("Uiflavour");
     }
-    static std::shared_ptr<Uiflavour> create(const UiflavourParams& p) { return std::make_shared<Uiflavour>(p); }
     Ui* _parent;
     Main* _main;
     int _id;

@@ -23,7 +23,7 @@ constexpr int kPotato = 4;
 
 const FoodRow* foodRow(int id) { return id >= 1 && id <= 4 ? &kFoods[static_cast<size_t>(id - 1)] : nullptr; }
 
-Uifood::Uifood(const UifoodParams& p)
+Uifood::Uifood(const Params& p)
     : SpriteTouch("warmsoupmake/UI/" + std::string(foodRow(p.id) ? foodRow(p.id)->word : kFoods[0].word) + ".png"),
       _parent(p.parent),
       _main(p.main),
@@ -40,7 +40,7 @@ void Uifood::onRender() {
     if (_typeId == kCorn) {
         // The item shows a whole cob in place of its own picture.
         opacity(0);
-        auto cob = Strippingcorn::create({.isshow = true});
+        auto cob = std::make_shared<Strippingcorn>(Strippingcorn::Params{.isshow = true});
         cob->to(this).p(132, 100);
         cob->unbindTouch();
     }
@@ -66,7 +66,7 @@ void Uifood::click(float x, float y) {
 void Uifood::createNewNode(float x, float y) {
     eng::Node* view = _main->_viewNode.get();
     if (_typeId == kCorn) {
-        auto cob = Strippingcorn::create({.isshow = true});
+        auto cob = std::make_shared<Strippingcorn>(Strippingcorn::Params{.isshow = true});
         cob->unbindTouch();
         _food = cob;
     } else {
@@ -86,7 +86,8 @@ TouchMoved Uifood::onTouchMoved(float x, float y) {
 
 void Uifood::onTouchEnded(float, float) {
     if (!eng::alive(_food)) return;
-    const Vec2 board = eng::alive(_main->_board) ? _main->_board->getPosition() : Vec2{15, -87};
+    auto b = _main->_board.lock();
+    const Vec2 board = eng::alive(b) ? b->getPosition() : Vec2{15, -87};
     const Vec2 land{board.x, board.y - row().landing};
     const float t = PT::distance(_food->getPosition(), land) / 1000;
     soundEffect::play("23726030");

@@ -31,16 +31,14 @@ inline constexpr std::array<FoodRow, 4> kFoods{{
 
 [[nodiscard]] const FoodRow* foodRow(int id);
 
-struct UifoodParams {
-    Ui* parent = nullptr;
-    Main* main = nullptr;
-    int id = 1;
-};
-
 class Uifood : public dv::SpriteTouch {
 public:
-    explicit Uifood(const UifoodParams& p);
-    static std::shared_ptr<Uifood> create(const UifoodParams& p) { return std::make_shared<Uifood>(p); }
+    struct Params {
+        Ui* parent = nullptr;  // the panel outlives its items
+        Main* main = nullptr;
+        int id = 1;
+    };
+    explicit Uifood(const Params& p);
 
     void onRender() override;
 

@@ -13,7 +13,7 @@ namespace warmsoupmake {
 using namespace dv;
 using eng::Vec2;
 
-Vegetables::Vegetables(const VegetablesParams& p) : SpriteTouch("warmsoupmake/UI/vegetables.png"), _main(p.main) {
+Vegetables::Vegetables(const Params& p) : SpriteTouch("warmsoupmake/UI/vegetables.png"), _main(p.main) {
     setClassName("Vegetables");
     // The picture only gives the size.
     opacity(0);
@@ -27,7 +27,7 @@ void Vegetables::onRender() {
     _heart = D::img("warmsoupmake/leaf/heart.png");
     _heart->to(_holder, 3).anchor(0, 0).p(147.6f, 12).rotate(-10);
     for (int id = 1; id <= 5; ++id) {
-        auto leaf = Leaf::create({.parent = this, .main = _main, .id = id});
+        auto leaf = std::make_shared<Leaf>(Leaf::Params{.parent = this, .main = _main, .id = id});
         leaf->to(_holder, 6 + id).anchor(0.5f, 0).p(cw() / 2, 0);
         _leafs[static_cast<size_t>(id - 1)] = leaf;
     }
@@ -39,13 +39,13 @@ void dropPlate(Main* main, const std::weak_ptr<eng::Node>& plate) {
     auto p = plate.lock();
     if (!p) return;
     p->removeFromParent();
-    if (main->_plate.get() == p.get()) main->_plate.reset();
+    if (main->_plate.lock() == p) main->_plate.reset();
 }
 }  // namespace
 
 void Vegetables::finish() {
     if (--_indexLeaf > 0) return;
-    auto plate = _main->_plate;
+    auto plate = _main->_plate.lock();
     const Vec2 m = eng::alive(plate) ? Vec2{_main->_platePos.x - plate->px(), 0} : Vec2{};
     std::weak_ptr<eng::Node> plateWeak = plate;
     if (eng::alive(plate))

@@ -13,21 +13,19 @@ namespace warmsoupmake {
 class Main;
 class Leaf;
 
-struct VegetablesParams {
-    Main* main = nullptr;
-};
-
 class Vegetables : public dv::SpriteTouch {
 public:
-    explicit Vegetables(const VegetablesParams& p);
-    static std::shared_ptr<Vegetables> create(const VegetablesParams& p) { return std::make_shared<Vegetables>(p); }
+    struct Params {
+        Main* main = nullptr;
+    };
+    explicit Vegetables(const Params& p);
 
     void onRender() override;
 
     // Each landed leaf calls it once; the fifth ends the cabbage.
     void finish();
 
-    Main* _main;
+    Main* _main;  // the main layer outlives the cabbage
     std::shared_ptr<dv::Node> _holder;
     std::shared_ptr<dv::Sprite> _heart;
     std::array<std::shared_ptr<Leaf>, 5> _leafs;  // by id - 1

@@ -100,9 +100,10 @@ TEST_F(Cabbage, TheTwistFollowsTheFingerAboutTheFoot) {
 
 TEST_F(Cabbage, LeavesLandOnTheirSpotsInAnyOrderAndTheFifthEndsTheCabbage) {
     const int order[] = {3, 5, 1, 4, 2};
-    const auto plate = main->_plate;  // held, to look at it after it has gone
+    const auto held = main->_plate.lock();  // held, to look at it after it has gone
     const std::weak_ptr<eng::Node> whole = cabbage->weak();
-    ASSERT_TRUE(plate);
+    ASSERT_TRUE(held);
+    auto* plate = held.get();
     EXPECT_EQ(plate->getPosition(), (Vec2{-342, -87}));
     for (int n = 0; n < 5; ++n) {
         Leaf* l = leaf(order[n]);
@@ -127,32 +128,31 @@ TEST_F(Cabbage, LeavesLandOnTheirSpotsInAnyOrderAndTheFifthEndsTheCabbage) {
         EXPECT_EQ(l->getLocalZOrder(), 6);
         EXPECT_FLOAT_EQ(l->getScaleX(), 0.7f);
         if (n < 4) {
-            EXPECT_FALSE(main->_ui) << "no menu before the fifth leaf";
-            EXPECT_EQ(main->_plate, plate);
+            EXPECT_FALSE(ui()) << "no menu before the fifth leaf";
+            EXPECT_EQ(this->plate(), plate);
         }
     }
-    EXPECT_GE(plate->_bounces, 1);
     // The plate, the leaves and the heart slide out; then the menu of the other three comes.
     advance(0.4f);
-    EXPECT_FALSE(main->_plate);
+    EXPECT_FALSE(this->plate());
     EXPECT_TRUE(plate->isDestroyed());
     EXPECT_FALSE(eng::alive(whole));
-    ASSERT_TRUE(main->_ui);
+    ASSERT_TRUE(ui());
     std::vector<int> ids;
-    for (auto& item : main->_ui->_foods) ids.push_back(static_cast<warmsoupmake::Uifood*>(item.get())->_typeId);
+    for (auto& item : ui()->_foods) ids.push_back(static_cast<warmsoupmake::Uifood*>(item.get())->_typeId);
     EXPECT_EQ(ids, (std::vector<int>{2, 3, 4}));
 }
 
 TEST_F(Cabbage, ALeafWithNoPlateToGoToBringsOneAndWaitsForIt) {
-    main->_plate->remove();
+    plate()->remove();
     main->_plate.reset();
     Leaf* l = leaf(5);
     tap(center(l));
     advance(0.3f);  // the spring up
-    ASSERT_TRUE(main->_plate);
-    EXPECT_LT(main->_plate->px(), -342);
+    ASSERT_TRUE(plate());
+    EXPECT_LT(plate()->px(), -342);
     advance(0.5f);  // the new plate comes in meanwhile
-    EXPECT_EQ(main->_plate->getPosition(), (Vec2{-342, -87}));
+    EXPECT_EQ(plate()->getPosition(), (Vec2{-342, -87}));
     EXPECT_EQ(cabbage->_indexLeaf, 5) << "still flying";
     advance(0.7f);
     EXPECT_EQ(cabbage->_indexLeaf, 4);

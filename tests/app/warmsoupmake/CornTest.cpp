@@ -40,8 +40,8 @@ protected:
     }
     std::vector<int> menuIds() const {
         std::vector<int> ids;
-        if (main->_ui)
-            for (auto& item : main->_ui->_foods) ids.push_back(static_cast<warmsoupmake::Uifood*>(item.get())->_typeId);
+        if (ui())
+            for (auto& item : ui()->_foods) ids.push_back(static_cast<warmsoupmake::Uifood*>(item.get())->_typeId);
         return ids;
     }
     // One finger over every kernel, one kernel a frame.
@@ -68,7 +68,9 @@ TEST_F(Corn, AFingerStripsEveryKernelWithinTwentyOfIt) {
     EXPECT_EQ(main->_corns.size(), 2u);
     for (Vec2 p : corn->_cornPos) EXPECT_GT(corn->_centerNode->convertToWorldSpace(p).distance(at), 20);
     // The stripped kernels fly from where they were, in the view node.
-    for (auto& k : main->_corns) {
+    for (auto& w : main->_corns) {
+        auto* k = live(w);
+        ASSERT_TRUE(k);
         EXPECT_EQ(k->getParent(), main->_viewNode.get());
         EXPECT_LT(onScreen(k->getPosition()).distance(at), 12);
     }
@@ -79,7 +81,7 @@ TEST_F(Corn, TheCornEndsWhenTheTwentyFourthKernelLandsThenTheMenuOfTheRestComes)
     ASSERT_TRUE(corn->_corns.empty());
     ASSERT_EQ(main->_corns.size(), 24u);
     // The last kernel is in the air for 0.92 s: tilt 0.2 s, jump 0.4 s, squash 0.32 s.
-    const auto plate = main->_plate;
+    const auto plate = main->_plate.lock();
     ASSERT_TRUE(plate);
     advance(0.88f);
     EXPECT_FLOAT_EQ(plate->px(), -342) << "stripped is not landed";
@@ -88,11 +90,14 @@ TEST_F(Corn, TheCornEndsWhenTheTwentyFourthKernelLandsThenTheMenuOfTheRestComes)
     EXPECT_TRUE(corn->_finished);
     EXPECT_LT(plate->px(), -342) << "the plate slides out";
     advance(0.35f);
-    EXPECT_FALSE(main->_plate);
+    EXPECT_FALSE(this->plate());
     EXPECT_EQ(menuIds(), (std::vector<int>{1, 3, 4}));
     // The kernels went with the plate; the cob went right by a screen.
     const float m = main->_platePos.x + 342;
-    for (auto& k : main->_corns) EXPECT_LT(k->getPosition().x, -342 + 61 + m);
+    for (auto& k : main->_corns) {
+        ASSERT_TRUE(live(k));
+        EXPECT_LT(live(k)->getPosition().x, -342 + 61 + m);
+    }
     EXPECT_NEAR(corn->px(), 15 + 1024, 0.01f);
 }
 

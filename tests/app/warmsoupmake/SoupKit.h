@@ -3,11 +3,14 @@
 // at hand and the view node's points on the screen.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/common/layer/PhysicsLayer.h"
 #include "app/warmsoupmake/layer/MainLayer.h"
+#include "app/warmsoupmake/node/Plate.h"
+#include "app/warmsoupmake/node/Ui.h"
 #include "engine/Director.h"
 #include "engine/audio/Mixer.h"
 #include "framework/D.h"
@@ -42,6 +45,15 @@ protected:
         ASSERT_TRUE(main);
         advance(settle);
     }
+
+    // The node behind one of the main layer's handles, or null when it is gone.
+    template <class T>
+    [[nodiscard]] static T* live(const std::weak_ptr<T>& w) {
+        auto p = w.lock();
+        return p && !p->isDestroyed() ? p.get() : nullptr;
+    }
+    [[nodiscard]] warmsoupmake::Plate* plate() const { return live(main->_plate); }
+    [[nodiscard]] warmsoupmake::Ui* ui() const { return live(main->_ui); }
 
     // A point of the view node on the screen.
     [[nodiscard]] eng::Vec2 onScreen(eng::Vec2 view) const { return main->_viewNode->convertToWorldSpace(view); }
