@@ -98,8 +98,8 @@ TEST_F(Menu, EachFoodTakenLandsOnTheBoardAndStartsItsStage) {
         down(0, at);
         step();
         EXPECT_FALSE(f->isVisible());
-        eng::Node* pic = copy();
-        ASSERT_TRUE(pic);
+        ASSERT_TRUE(copy());
+        const auto pic = copy()->ptr();  // held: it removes itself once it has landed
         EXPECT_EQ(pic->getAnchorPoint(), (Vec2{0.5f, 0}));
         EXPECT_LT(onScreen(pic->getPosition()).distance(at + c.hang), 1e-3f);
         // Dragged to the middle of the screen and let go there.
