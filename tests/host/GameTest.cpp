@@ -32,15 +32,15 @@ struct TempScene {
     ~TempScene() { dv::restoreScene(name, std::move(old)); }
 };
 
-// While alive, the scene name is not registered (activities that have landed).
-struct NoScene {
+// Takes a registered scene out of the registry for a while (an activity that is built).
+struct HiddenScene {
     std::string name;
     std::optional<dv::SceneEntry> old;
-    explicit NoScene(std::string n) : name(std::move(n)) {
+    explicit HiddenScene(std::string n) : name(std::move(n)) {
         if (const auto* e = dv::findScene(name)) old = *e;
         dv::restoreScene(name, std::nullopt);
     }
-    ~NoScene() { dv::restoreScene(name, std::move(old)); }
+    ~HiddenScene() { dv::restoreScene(name, std::move(old)); }
 };
 
 class Game : public kit::Fixture {};
@@ -110,9 +110,9 @@ TEST_F(Game, SelectEntersEachRegisteredActivityAndGreysTheOthers) {
         SCOPED_TRACE(a.scene);
         eng::Director::reset();
         game().clearEntries();
-        std::vector<std::unique_ptr<NoScene>> others;
+        std::vector<std::unique_ptr<HiddenScene>> others;
         for (const auto& b : host::kActivities)
-            if (b.id != a.id) others.push_back(std::make_unique<NoScene>(b.scene));
+            if (b.id != a.id) others.push_back(std::make_unique<HiddenScene>(b.scene));
         TempScene only(a.scene);
         game().startup();
         step();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/common/constant/PublicMethod.h"
+#include "app/warmsoup/layer/ButtonLayer.h"
 #include "app/warmsoup/layer/CartoonLayer.h"
 #include "app/warmsoup/layer/MainLayer.h"
 #include "app/warmsoup/node/Bowl.h"
@@ -124,6 +126,7 @@ TEST_F(Serving, TheLayersFollowTheParameters) {
         EXPECT_EQ(s->_season, "winter");
         EXPECT_TRUE(main()) << row.params;
         EXPECT_EQ(scene()->getCartoonLayer<warmsoup::Cartoon>() != nullptr, row.intro) << row.params;
+        EXPECT_TRUE(scene()->getButtonLayer<warmsoup::Button>()) << row.params;
         EXPECT_EQ(main()->_sitPobo != nullptr, row.serving) << row.params;
         advance(1.5f);
         EXPECT_EQ(main()->_spoon != nullptr, row.ladle) << row.params;
@@ -132,6 +135,25 @@ TEST_F(Serving, TheLayersFollowTheParameters) {
         EXPECT_TRUE(eng::alive(main()->_windowParticle));
         EXPECT_EQ(dv::NV::calls().front(), "removeAd") << row.params;
     }
+}
+
+TEST_F(Serving, TheBackKeyLeavesThroughTheButtonLayerAndDoesNothingWithoutOne) {
+    enter();
+    eng::Director::get().backKey();
+    step();
+    ASSERT_EQ(host::game().entries().size(), 2u);
+    EXPECT_EQ(host::game().lastEntry()->name, "select");
+    EXPECT_EQ(host::game().lastEntry()->transition, "fade");
+
+    eng::Director::reset();
+    host::game().clearEntries();
+    auto old = dv::registerScene("warmsoup", dv::sceneEntry<warmsoup::Warmsoup, Main, warmsoup::Cartoon>());
+    enter();
+    EXPECT_FALSE(scene()->getButtonLayer());
+    eng::Director::get().backKey();
+    advance(0.2f);
+    EXPECT_EQ(host::game().entries().size(), 1u);
+    dv::restoreScene("warmsoup", std::move(old));
 }
 
 // ---- the intro ----------------------------------------------------------------------------
@@ -336,6 +358,30 @@ TEST_F(Serving, ALadleFollowsTheFingerByItsTravelOverTheZoomAndTestsThePlaceBefo
     up(0, start);
     step();
     EXPECT_FLOAT_EQ(ladle->scale(), 0.5f);
+}
+
+TEST_F(Serving, TheLadlePulsesWhenIdleAndOnlyAReleaseOfAnUnlockedLadleOpensThePulseAgain) {
+    enter({.isSoupFinish = true});
+    untilLadleReady();
+    auto* ladle = main()->_spoon.get();
+    auto pulsing = [&] {
+        const auto* st = common::PMethod.find(ladle);
+        return st && st->_guideAction.has_value();
+    };
+    EXPECT_TRUE(pulsing());
+    advance(3.1f);
+    EXPECT_EQ(played({"23700001"}).size(), 1u);
+    EXPECT_GT(ladle->scale(), 0.5f);
+    // A scoop: the pulse stops at the touch and stays off after the ladle unlocks.
+    carry(ladle, main()->_potPos, main()->_scale);
+    EXPECT_FALSE(pulsing());
+    untilLadleUnlocked();
+    advance(4);
+    EXPECT_FALSE(pulsing());
+    EXPECT_FLOAT_EQ(ladle->scale(), 0.5f);
+    // A touch of the unlocked ladle that ends elsewhere opens it again.
+    carry(ladle, ladle->getPosition() + Vec2{-30, 40}, main()->_scale);
+    EXPECT_TRUE(pulsing());
 }
 
 TEST_F(Serving, ThreeLadlesGoFromThePotIntoTheBowlAndThenPotAndLadleLeave) {
