@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-<<<<<<< HEAD
-=======
 #include <optional>
 #include <string>
->>>>>>> soup1
 #include <vector>
 
 #include "app/game_init.h"
@@ -35,7 +32,6 @@ struct TempScene {
     ~TempScene() { dv::restoreScene(name, std::move(old)); }
 };
 
-<<<<<<< HEAD
 // Takes a registered scene out of the registry for a while (an activity that is built).
 struct HiddenScene {
     std::string name;
@@ -45,17 +41,6 @@ struct HiddenScene {
         dv::restoreScene(name, std::nullopt);
     }
     ~HiddenScene() { dv::restoreScene(name, std::move(old)); }
-=======
-// While alive, the scene name is not registered (activities that have landed).
-struct NoScene {
-    std::string name;
-    std::optional<dv::SceneEntry> old;
-    explicit NoScene(std::string n) : name(std::move(n)) {
-        if (const auto* e = dv::findScene(name)) old = *e;
-        dv::restoreScene(name, std::nullopt);
-    }
-    ~NoScene() { dv::restoreScene(name, std::move(old)); }
->>>>>>> soup1
 };
 
 class Game : public kit::Fixture {};
@@ -125,15 +110,9 @@ TEST_F(Game, SelectEntersEachRegisteredActivityAndGreysTheOthers) {
         SCOPED_TRACE(a.scene);
         eng::Director::reset();
         game().clearEntries();
-<<<<<<< HEAD
         std::vector<std::unique_ptr<HiddenScene>> others;
         for (const auto& b : host::kActivities)
             if (b.id != a.id) others.push_back(std::make_unique<HiddenScene>(b.scene));
-=======
-        std::vector<std::unique_ptr<NoScene>> others;
-        for (const auto& b : host::kActivities)
-            if (b.id != a.id) others.push_back(std::make_unique<NoScene>(b.scene));
->>>>>>> soup1
         TempScene only(a.scene);
         game().startup();
         step();
