@@ -144,7 +144,11 @@ TEST_F(MakingHub, TheKitchenAndTheViewNodeSitBelowTheCentreByYOffset) {
     EXPECT_EQ(live(main()->_board)->getPosition(), (Vec2{15, -87}));
     EXPECT_FLOAT_EQ(live(main()->_board)->scale(), 0.9f);
     auto* ui = live(main()->_ui);
-    EXPECT_EQ(ui->getPosition(), (Vec2{512 + 200, 50}));
+    // Put in off the right edge at Y_OFFSET, it slides in at that height.
+    EXPECT_FLOAT_EQ(ui->py(), 50);
+    EXPECT_GT(ui->px(), 512 - 120);
+    advance(0.3f);
+    EXPECT_EQ(ui->getPosition(), (Vec2{512 - 120, 50}));
     EXPECT_EQ(ui->z(), 2);
     // The two gloves sway about their tops, each with its own pace.
     std::vector<eng::Sprite*> gloves;
