@@ -420,7 +420,7 @@ TEST_F(MakingHub, LeavingWithTheFireBurningStopsItsSound) {
     }
 }
 
-TEST_F(MakingHub, AfterTheSecondFlavourTheTickLeavingUnlockedStartsTheStirring) {
+TEST_F(MakingHub, AfterTheSecondFlavourATapOnTheTickStartsTheStirring) {
     enter({.quickIndex = 6});
     auto flavour = [&](int id) {
         main()->isLoadOK();
@@ -448,7 +448,8 @@ TEST_F(MakingHub, AfterTheSecondFlavourTheTickLeavingUnlockedStartsTheStirring) 
     EXPECT_EQ(findAll("Okbtn").size(), 1u);
 
     advance(1);  // swung in
-    ok->leave();  // what a tap on it does
+    ASSERT_TRUE(ok->button);
+    tap(center(ok->button.get()));
     advance(0.6f);
     EXPECT_TRUE(menu->_lock);
     EXPECT_EQ(played({"sfx23726038"}).size(), 1u);
