@@ -1,8 +1,10 @@
 #include "app/warmsoup/layer/MainLayer.h"
 
+#include "app/common/constant/PublicMethod.h"
 #include "app/warmsoup/node/Bowl.h"
 #include "app/warmsoup/node/FrontPanda.h"
 #include "app/warmsoup/node/Pot.h"
+#include "app/warmsoup/node/Scenery.h"
 #include "app/warmsoup/node/SidePanda.h"
 #include "app/warmsoup/node/Spoon.h"
 #include "app/warmsoup/node/Spoonmini.h"
@@ -74,6 +76,8 @@ void Main::loadWindow() {
     auto window = U::loadNode();
     window->setContentSize(V::fullSize());
     window->to(this, 1).p(363.2f, 50);
+
+    Scenery::create({.main = this, .season = _season})->to(window, 3).p(127.7f + x, 428.5f);
 
     auto stencil = D::img("home/far/" + _season + ".png");
     auto clip = eng::ClippingNode::create(stencil);
@@ -201,9 +205,20 @@ void Main::bowlMiddle() {
         .at(_bowlUp);
 }
 
-void Main::spoonGuide() {}
-void Main::cancelSpoonGuide() {}
-void Main::spoonminiGuide() {}
-void Main::cancelSpoonminiGuide() {}
+void Main::spoonGuide() {
+    if (eng::alive(_spoon)) common::PMethod.openGuide(_spoon, 0.5f);
+}
+
+void Main::cancelSpoonGuide() {
+    if (eng::alive(_spoon)) common::PMethod.stopGuide(_spoon);
+}
+
+void Main::spoonminiGuide() {
+    if (eng::alive(_spoonMini)) common::PMethod.openGuide(_spoonMini, 0.5f);
+}
+
+void Main::cancelSpoonminiGuide() {
+    if (eng::alive(_spoonMini)) common::PMethod.stopGuide(_spoonMini);
+}
 
 }  // namespace warmsoup

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/common/constant/PublicMethod.h"
 #include "framework/A.h"
 #include "framework/D.h"
 
@@ -34,6 +35,7 @@ void Pot::onRender() {
     D::img("warmsoup/shadow.png")->to(this, -1).p(cw() / 2, ch() * 0.12f).scale(1.1f);
     _soup = D::img("warmsoup/finish/frame_1.png");
     _soup->to(this, 1).p(cw() / 2, ch() * 0.62f).scale(0.9f);
+    common::PMethod.shaderWave(_soup, 0.01f, 2, 3, 0);
 }
 
 void Pot::onDestructor() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/common/constant/PublicMethod.h"
 #include "app/warmsoupmake/layer/CutLayer.h"
 #include "app/warmsoupmake/node/Bar.h"
 #include "app/warmsoupmake/node/Board.h"
@@ -105,6 +106,7 @@ void Main::initView() {
 
 void Main::brethNode(eng::Node* node) {
     if (!eng::alive(node)) return;
+    common::PMethod.changeAnchorP(node, {0.5f, 1});
     float t = static_cast<float>(N::random(10, 15)) / 10;
     A::cycle({A::rotateBy(t, 3), A::rotateBy(2 * t, -6), A::rotateBy(t, 3)}).at(node);
 }
@@ -380,9 +382,13 @@ void Main::loadSoupPlate() {
     _soupPlate = plate;
 }
 
-void Main::plateGuide() {}
+void Main::plateGuide() {
+    if (Plate* plate = live(_soupPlate)) common::PMethod.openGuide(plate, 1.0f);
+}
 
-void Main::cancelPlateGuide() {}
+void Main::cancelPlateGuide() {
+    if (Plate* plate = live(_soupPlate)) common::PMethod.stopGuide(plate);
+}
 
 void Main::subsectionEffect(int index) {
     if (index < 1 || index > static_cast<int>(kFireSegments.size())) return;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/constant/PublicMethod.h"
 #include "app/warmsoup/layer/CartoonLayer.h"
 #include "app/warmsoup/layer/MainLayer.h"
 #include "app/warmsoup/node/Bowl.h"
@@ -336,6 +337,30 @@ TEST_F(Serving, ALadleFollowsTheFingerByItsTravelOverTheZoomAndTestsThePlaceBefo
     up(0, start);
     step();
     EXPECT_FLOAT_EQ(ladle->scale(), 0.5f);
+}
+
+TEST_F(Serving, TheLadlePulsesWhenIdleAndOnlyAReleaseOfAnUnlockedLadleOpensThePulseAgain) {
+    enter({.isSoupFinish = true});
+    untilLadleReady();
+    auto* ladle = main()->_spoon.get();
+    auto pulsing = [&] {
+        const auto* st = common::PMethod.find(ladle);
+        return st && st->_guideAction.has_value();
+    };
+    EXPECT_TRUE(pulsing());
+    advance(3.1f);
+    EXPECT_EQ(played({"23700001"}).size(), 1u);
+    EXPECT_GT(ladle->scale(), 0.5f);
+    // A scoop: the pulse stops at the touch and stays off after the ladle unlocks.
+    carry(ladle, main()->_potPos, main()->_scale);
+    EXPECT_FALSE(pulsing());
+    untilLadleUnlocked();
+    advance(4);
+    EXPECT_FALSE(pulsing());
+    EXPECT_FLOAT_EQ(ladle->scale(), 0.5f);
+    // A touch of the unlocked ladle that ends elsewhere opens it again.
+    carry(ladle, ladle->getPosition() + Vec2{-30, 40}, main()->_scale);
+    EXPECT_TRUE(pulsing());
 }
 
 TEST_F(Serving, ThreeLadlesGoFromThePotIntoTheBowlAndThenPotAndLadleLeave) {
