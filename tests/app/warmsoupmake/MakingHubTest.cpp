@@ -142,7 +142,9 @@ TEST_F(MakingHub, TheKitchenAndTheViewNodeSitBelowTheCentreByYOffset) {
     EXPECT_EQ(live(main()->_board)->getPosition(), (Vec2{15, -87}));
     EXPECT_FLOAT_EQ(live(main()->_board)->scale(), 0.9f);
     auto* ui = live(main()->_ui);
-    EXPECT_EQ(ui->getPosition(), (Vec2{512 + 200, 50}));
+    // Made at (512 + 200, 50), it is sliding in along y 50.
+    EXPECT_FLOAT_EQ(ui->getPosition().y, 50);
+    EXPECT_LT(ui->getPosition().x, 512 + 200);
     EXPECT_EQ(ui->z(), 2);
     // The two gloves sway about their tops, each with its own pace.
     std::vector<eng::Sprite*> gloves;
@@ -445,14 +447,15 @@ TEST_F(MakingHub, AfterTheSecondFlavourTheTickLeavingUnlockedStartsTheStirring) 
 
     advance(1);  // swung in
     ok->leave();  // what a tap on it does
-    advance(0.6f);
-    EXPECT_TRUE(menu->_lock);
-    EXPECT_EQ(played({"sfx23726038"}).size(), 1u);
     EXPECT_EQ(count<warmsoupmake::Spoon>(), 1u);
     auto* spoon = one<warmsoupmake::Spoon>();
     EXPECT_EQ(spoon->getPosition(), (Vec2{-50, 384 + 200}));
     EXPECT_FLOAT_EQ(spoon->scale(), 0.8f);
     EXPECT_EQ(spoon->z(), 33);
+    advance(0.6f);
+    EXPECT_TRUE(menu->_lock);
+    EXPECT_EQ(played({"sfx23726038"}).size(), 1u);
+    EXPECT_EQ(count<warmsoupmake::Spoon>(), 1u);
     EXPECT_EQ(main()->stage(), Stage::Stirring);
 }
 
