@@ -30,6 +30,10 @@ ScrollView::ScrollView(ScrollViewParams params)
         if (item) _holder->addChild(item, 0);
     layout();
     if (_clickMove) bindTouch();
+}
+
+void ScrollView::onRender() {
+    dv::Node::onRender();
     scheduleUpdate([this](float dt) { run(dt); });
 }
 

@@ -42,6 +42,8 @@ public:
     explicit ScrollView(ScrollViewParams params);
     static std::shared_ptr<ScrollView> create(ScrollViewParams params);
 
+    void onRender() override;
+
     void stopAutoScroll();
     void startAutoScroll();
     [[nodiscard]] bool isAutoScrolling() const { return _auto; }

@@ -48,8 +48,9 @@ void Vegetables::finish() {
     auto plate = _main->_plate.lock();
     const Vec2 m = eng::alive(plate) ? Vec2{_main->_platePos.x - plate->px(), 0} : Vec2{};
     std::weak_ptr<eng::Node> plateWeak = plate;
+    // The plate's step may come after the cabbage has gone: it holds only the main layer.
     if (eng::alive(plate))
-        A::line({A::easing("sinein", A::moveBy(0.3f, m)), A::fn([this, plateWeak] { dropPlate(_main, plateWeak); })})
+        A::line({A::easing("sinein", A::moveBy(0.3f, m)), A::fn([main = _main, plateWeak] { dropPlate(main, plateWeak); })})
             .at(plate);
     for (auto& leaf : _leafs)
         if (leaf) A::easing("sinein", A::moveBy(0.3f, m)).at(leaf);

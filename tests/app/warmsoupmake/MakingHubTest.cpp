@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/warmsoupmake/layer/ButtonLayer.h"
 #include "app/warmsoupmake/layer/CutLayer.h"
 #include "app/warmsoupmake/layer/MainLayer.h"
 #include "app/warmsoupmake/node/Bar.h"
@@ -110,6 +111,7 @@ TEST_F(MakingHub, EachQuickIndexStartsItsStage) {
         auto* s = dynamic_cast<warmsoupmake::Warmsoupmake*>(scene());
         EXPECT_EQ(s->_quickIndex, row.quickIndex);
         EXPECT_EQ(s->getLayerNames(), (std::vector<std::string>{"main", "button"}));
+        EXPECT_TRUE(scene()->getButtonLayer<warmsoupmake::Button>());
         EXPECT_EQ(main()->stage(), row.stage) << at;
         EXPECT_EQ(count<warmsoupmake::Board>(), row.board ? 1u : 0u) << at;
         auto menus = findAllOf<warmsoupmake::Ui>(main()->_viewNode.get());
@@ -142,9 +144,11 @@ TEST_F(MakingHub, TheKitchenAndTheViewNodeSitBelowTheCentreByYOffset) {
     EXPECT_EQ(live(main()->_board)->getPosition(), (Vec2{15, -87}));
     EXPECT_FLOAT_EQ(live(main()->_board)->scale(), 0.9f);
     auto* ui = live(main()->_ui);
-    // Made at (512 + 200, 50), it is sliding in along y 50.
-    EXPECT_FLOAT_EQ(ui->getPosition().y, 50);
-    EXPECT_LT(ui->getPosition().x, 512 + 200);
+    // Put in off the right edge at Y_OFFSET, it slides in at that height.
+    EXPECT_FLOAT_EQ(ui->py(), 50);
+    EXPECT_GT(ui->px(), 512 - 120);
+    advance(0.3f);
+    EXPECT_EQ(ui->getPosition(), (Vec2{512 - 120, 50}));
     EXPECT_EQ(ui->z(), 2);
     // The two gloves sway about their tops, each with its own pace.
     std::vector<eng::Sprite*> gloves;
@@ -300,13 +304,15 @@ TEST_F(MakingHub, CutOverTagsThePlateAndRemoveCutpartTearsTheCuttingDown) {
     main()->removeCutpart();  // nothing left: nothing happens
 }
 
-TEST_F(MakingHub, LeavingDuringACuttingStopsThePhysicsTick) {
+TEST_F(MakingHub, LeavingByTheBackKeyDuringACuttingStopsThePhysicsTick) {
     enter({.quickIndex = 4});
     main()->makeFood(4);
     step();
     auto cut = main()->_cutFruitLayer.lock();
     ASSERT_TRUE(cut && cut->getWorld());
-    host::game().enterScene("select", {}, "fade", 0.5f);
+    eng::Director::get().backKey();
+    step();
+    EXPECT_EQ(host::game().lastEntry()->name, "select");
     step();
     EXPECT_FALSE(cut->getWorld());
 }
@@ -447,15 +453,14 @@ TEST_F(MakingHub, AfterTheSecondFlavourTheTickLeavingUnlockedStartsTheStirring) 
 
     advance(1);  // swung in
     ok->leave();  // what a tap on it does
+    advance(0.6f);
+    EXPECT_TRUE(menu->_lock);
+    EXPECT_EQ(played({"sfx23726038"}).size(), 1u);
     EXPECT_EQ(count<warmsoupmake::Spoon>(), 1u);
     auto* spoon = one<warmsoupmake::Spoon>();
     EXPECT_EQ(spoon->getPosition(), (Vec2{-50, 384 + 200}));
     EXPECT_FLOAT_EQ(spoon->scale(), 0.8f);
     EXPECT_EQ(spoon->z(), 33);
-    advance(0.6f);
-    EXPECT_TRUE(menu->_lock);
-    EXPECT_EQ(played({"sfx23726038"}).size(), 1u);
-    EXPECT_EQ(count<warmsoupmake::Spoon>(), 1u);
     EXPECT_EQ(main()->stage(), Stage::Stirring);
 }
 

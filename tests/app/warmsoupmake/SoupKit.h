@@ -9,6 +9,7 @@
 
 #include "app/common/layer/PhysicsLayer.h"
 #include "app/warmsoupmake/layer/MainLayer.h"
+#include "app/warmsoupmake/node/Knife.h"
 #include "app/warmsoupmake/node/Plate.h"
 #include "app/warmsoupmake/node/Ui.h"
 #include "engine/Director.h"
@@ -89,10 +90,24 @@ protected:
         return n;
     }
 
+    // With the peeler waiting on its strip: one stroke along each of the six strips.
+    void peelBothSides();
+
     warmsoupmake::Main* main = nullptr;
     std::vector<Heard> heard_;
     size_t seen_ = 0;
     int frame_ = 0;
 };
+
+inline void Fixture::peelBothSides() {
+    for (int strip = 0; strip < 6; ++strip) {
+        auto* knife = live(main->_knife);
+        ASSERT_TRUE(knife);
+        ASSERT_FALSE(knife->_lock);
+        drag(center(knife), center(knife) + eng::Vec2{200, 0}, 40);
+        advance(strip == 2 ? 2.2f : 1.2f);  // after the third strip the peeler leaves and the potato flips
+    }
+    advance(0.6f);
+}
 
 }  // namespace soupkit
