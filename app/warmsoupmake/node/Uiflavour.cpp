@@ -283,15 +283,18 @@ void Uiflavour::finish() {
     if (node) node->removeFromParent();
 }
 
+// The tick button's taps come through its scale button: unbinding that one refuses them and
+// cancels a press already under way, while the sign's own binding (which its swing sets)
+// stays the button's.
 void Uiflavour::holdTick() {
     auto guard = [this] {
         auto ok = _main->_okBtn.lock();
-        if (!eng::alive(ok) || !ok->isTouchBound()) return;
-        ok->unbindTouch();
+        if (!eng::alive(ok) || !ok->button || !ok->button->isTouchBound()) return;
+        ok->button->unbindTouch();
         _tickHeld = true;
     };
     guard();
-    // The button may bind itself again at the end of its swing while the flavour is taken.
+    // The tick button may come while the flavour is still taken (after the second flavour).
     scheduleUpdate([guard](float) { guard(); });
 }
 
@@ -300,7 +303,7 @@ void Uiflavour::releaseTick() {
     if (!_tickHeld) return;
     _tickHeld = false;
     auto ok = _main->_okBtn.lock();
-    if (eng::alive(ok) && ok->_enter && !ok->_leave) ok->bindTouch();
+    if (eng::alive(ok) && ok->button) ok->button->bindTouch();
 }
 
 }  // namespace warmsoupmake

@@ -453,14 +453,15 @@ TEST_F(MakingHub, AfterTheSecondFlavourTheTickLeavingUnlockedStartsTheStirring) 
 
     advance(1);  // swung in
     ok->leave();  // what a tap on it does
-    advance(0.6f);
-    EXPECT_TRUE(menu->_lock);
-    EXPECT_EQ(played({"sfx23726038"}).size(), 1u);
     EXPECT_EQ(count<warmsoupmake::Spoon>(), 1u);
     auto* spoon = one<warmsoupmake::Spoon>();
     EXPECT_EQ(spoon->getPosition(), (Vec2{-50, 384 + 200}));
     EXPECT_FLOAT_EQ(spoon->scale(), 0.8f);
     EXPECT_EQ(spoon->z(), 33);
+    advance(0.6f);
+    EXPECT_TRUE(menu->_lock);
+    EXPECT_EQ(played({"sfx23726038"}).size(), 1u);
+    EXPECT_EQ(count<warmsoupmake::Spoon>(), 1u);
     EXPECT_EQ(main()->stage(), Stage::Stirring);
 }
 
