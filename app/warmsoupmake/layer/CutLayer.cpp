@@ -1,10 +1,13 @@
 #include "app/warmsoupmake/layer/CutLayer.h"
 
+#include <algorithm>
+
 #include "app/warmsoupmake/layer/MainLayer.h"
 
 namespace warmsoupmake {
 
-Cut::Cut(const Params& params) : CutFruitLayer({.layer = params.layer}), _cutCount(params.cutcount) {
+// The first tick runs before the food exists, so a limit below 2 would complete on nothing.
+Cut::Cut(const Params& params) : CutFruitLayer({.layer = params.layer}), _cutCount(std::max(2, params.cutcount)) {
     setClassName("Cut");
 }
 

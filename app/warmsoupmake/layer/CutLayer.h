@@ -1,7 +1,13 @@
 #pragma once
-// The cutting layer of the making scene, as the main layer uses it: made with {layer,
-// cutcount} on the shared cutting layer; the main layer tears it down with closeSchedule. The
-// count that ends the cutting is not applied here yet.
+// The cutting layer of the soup's meat and potato: the kit's cutting layer with its own
+// limit. The cutting completes when CUTCOUNT reaches `_cutCount` (5: four splits, 4: three).
+// It plays no music and keeps its physics when the scene leaves: its owner stops it with
+// closeSchedule (removeCutpart).
+//
+//   main->loadSteak();                                  // the owner's trail first
+//   std::make_shared<Cut>(Cut::Params{.layer = main, .cutcount = 4})->to(main, 10);
+#include <memory>
+
 #include "app/common/layer/CutFruitLayer.h"
 
 namespace warmsoupmake {
@@ -15,6 +21,10 @@ public:
         int cutcount = 5;
     };
     explicit Cut(const Params& params);
+
+    void checkCut() override { checkCutUpTo(_cutCount); }
+    void onEnterTransitionFinish() override {}
+    void onExitTransitionStart() override {}
 
     int _cutCount;
 };

@@ -144,7 +144,11 @@ TEST_F(MakingHub, TheKitchenAndTheViewNodeSitBelowTheCentreByYOffset) {
     EXPECT_EQ(live(main()->_board)->getPosition(), (Vec2{15, -87}));
     EXPECT_FLOAT_EQ(live(main()->_board)->scale(), 0.9f);
     auto* ui = live(main()->_ui);
-    EXPECT_EQ(ui->getPosition(), (Vec2{512 + 200, 50}));
+    // Put in off the right edge at Y_OFFSET, it slides in at that height.
+    EXPECT_FLOAT_EQ(ui->py(), 50);
+    EXPECT_GT(ui->px(), 512 - 120);
+    advance(0.3f);
+    EXPECT_EQ(ui->getPosition(), (Vec2{512 - 120, 50}));
     EXPECT_EQ(ui->z(), 2);
     // The two gloves sway about their tops, each with its own pace.
     std::vector<eng::Sprite*> gloves;
@@ -450,14 +454,17 @@ TEST_F(MakingHub, AfterTheSecondFlavourATapOnTheTickStartsTheStirring) {
     advance(1);  // swung in
     ASSERT_TRUE(ok->button);
     tap(center(ok->button.get()));
+    EXPECT_EQ(count<warmsoupmake::Spoon>(), 1u);
+    auto* spoon = one<warmsoupmake::Spoon>();
+    // Put in above the screen at (-50, H/2 + 200), it is coming down.
+    EXPECT_FLOAT_EQ(spoon->px(), -50);
+    EXPECT_GT(spoon->py(), 384 + 150);
+    EXPECT_FLOAT_EQ(spoon->scale(), 0.8f);
+    EXPECT_EQ(spoon->z(), 33);
     advance(0.6f);
     EXPECT_TRUE(menu->_lock);
     EXPECT_EQ(played({"sfx23726038"}).size(), 1u);
     EXPECT_EQ(count<warmsoupmake::Spoon>(), 1u);
-    auto* spoon = one<warmsoupmake::Spoon>();
-    EXPECT_EQ(spoon->getPosition(), (Vec2{-50, 384 + 200}));
-    EXPECT_FLOAT_EQ(spoon->scale(), 0.8f);
-    EXPECT_EQ(spoon->z(), 33);
     EXPECT_EQ(main()->stage(), Stage::Stirring);
 }
 
