@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/Screen.h"
+
 namespace dv::U {
 
 std::shared_ptr<Node> loadNode() { return std::make_shared<Node>(); }
+
+std::shared_ptr<Sprite> loadBg(const std::string& file, float scale) {
+    auto bg = Sprite::create(file);
+    bg->p(V::w_2(), V::h_2()).scale(scale);
+    return bg;
+}
 
 std::shared_ptr<ColorNode> loadNodeMask(const MaskParams& params) {
     auto n = std::make_shared<ColorNode>();

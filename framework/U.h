@@ -27,6 +27,10 @@ namespace dv::U {
 // An empty node (anchor lower-left).
 [[nodiscard]] std::shared_ptr<Node> loadNode();
 
+// A full-screen background: the picture centred on the visible area at `scale` (callers pass
+// BG_SCALE), anchor at its centre; a scene moves it up or down with py().
+[[nodiscard]] std::shared_ptr<Sprite> loadBg(const std::string& file, float scale = 1);
+
 struct MaskParams {
     eng::Size contentSize{1024, 768};
     eng::Color3B color{0, 0, 0};

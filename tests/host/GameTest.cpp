@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/game_init.h"
 #include "app/loading/scene/LoadingScene.h"
 #include "engine/Director.h"
@@ -25,6 +30,17 @@ struct TempScene {
     std::optional<dv::SceneEntry> old;
     explicit TempScene(std::string n) : name(std::move(n)), old(dv::registerScene(name, dv::sceneEntry<Stand>())) {}
     ~TempScene() { dv::restoreScene(name, std::move(old)); }
+};
+
+// Takes a registered scene out of the registry for a while (an activity that is built).
+struct HiddenScene {
+    std::string name;
+    std::optional<dv::SceneEntry> old;
+    explicit HiddenScene(std::string n) : name(std::move(n)) {
+        if (const auto* e = dv::findScene(name)) old = *e;
+        dv::restoreScene(name, std::nullopt);
+    }
+    ~HiddenScene() { dv::restoreScene(name, std::move(old)); }
 };
 
 class Game : public kit::Fixture {};
@@ -94,6 +110,9 @@ TEST_F(Game, SelectEntersEachRegisteredActivityAndGreysTheOthers) {
         SCOPED_TRACE(a.scene);
         eng::Director::reset();
         game().clearEntries();
+        std::vector<std::unique_ptr<HiddenScene>> others;
+        for (const auto& b : host::kActivities)
+            if (b.id != a.id) others.push_back(std::make_unique<HiddenScene>(b.scene));
         TempScene only(a.scene);
         game().startup();
         step();

@@ -35,7 +35,12 @@ TEST_P(Monkey, SurvivesRandomTouches) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Monkey, ::testing::ValuesIn(monkeyCases()),
                          [](const ::testing::TestParamInfo<MonkeyCase>& info) {
-                             std::string name = info.param.scene.name + "_" + std::to_string(info.param.seed);
+                             // A scene may be registered with several tables: they name the case too.
+                             std::string table;
+                             for (char ch : info.param.scene.params.str())
+                                 if (std::isalnum(static_cast<unsigned char>(ch))) table += ch;
+                             std::string name = info.param.scene.name + (table.empty() ? "" : "_" + table) + "_" +
+                                                std::to_string(info.param.seed);
                              for (auto& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;

@@ -10,7 +10,7 @@
 //                                          .items = items, .pos = {850 + 2 * X, 230 + Y}});
 //   bar->to(this, 100).p(850 + X + V.w_2, 230 + Y);
 //   bar->_touchLock = bar->_cannotMove = true;
-//   bar->enter([bar] { bar->preview(0.3f); ... }, 60);
+//   bar->enter([b = bar.get()] { b->preview(0.3f); ... }, 60);
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -24,15 +24,15 @@
 namespace common {
 
 struct ScrollviewParams {
-    dv::Layer* mainLayer = nullptr;
-    std::string clipImg = {};                  // the picture that outlines the bar
-    bool needPreview = false;                  // true: enter previews the items by itself
+    dv::Layer* mainLayer = nullptr;                 // the owner's main layer
+    std::string clipImg = {};                       // the picture that outlines the bar
+    bool needPreview = false;                       // true: enter previews the items by itself
     std::vector<std::shared_ptr<Item>> items = {};  // not yet placed
     float itemsSpace = 140;
     int maxperpage = 3;
     bool isScroll = true;
     float maxHeight = 320;
-    eng::Vec2 pos = {};                        // where the bar comes to rest
+    eng::Vec2 pos = {};                             // where the bar comes to rest
 };
 
 class Scrollview : public dv::Node {

@@ -1,18 +1,19 @@
 #pragma once
-// The snowman's body: the big ball with its shadow. It has no touch behaviour of its own; the
-// decoration tests drops against its box.
+// The snowman's body: shown when the first ball lands on it; the decorations hang on it.
 #include <memory>
 
 #include "framework/Node.h"
 
 namespace snowman {
 
+class Main;
+
 class Snowboy : public dv::SpriteTouch {
 public:
-    explicit Snowboy(eng::Node* main);
+    explicit Snowboy(Main* main);
     void onRender() override;
 
-    eng::Node* _main;  // the main layer
+    Main* _main;
     std::shared_ptr<dv::Sprite> _shadow;
 };
 

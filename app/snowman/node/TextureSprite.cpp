@@ -1,37 +1,39 @@
 #include "app/snowman/node/TextureSprite.h"
 
+#include "app/snowman/layer/MainLayer.h"
+#include "framework/D.h"
 #include "framework/Screen.h"
 
 namespace snowman {
 
-TextureSprite::TextureSprite(GroundOwner* main) : _main(main) { setClassName("TextureSprite"); }
+TextureSprite::TextureSprite(Main* main) : _main(main) { setClassName("TextureSprite"); }
 
 void TextureSprite::onRender() {
     const float w = dv::V::w(), h = dv::V::h();
     setContentSize({w, h});
-    texture_ = eng::RenderTexture::create(static_cast<int>(w) + 1, static_cast<int>(h));
-    if (texture_) {
-        texture_->setPosition(w / 2, h / 2);
-        addChild(texture_, 0);
+    _texture = eng::RenderTexture::create(static_cast<int>(w) + 1, static_cast<int>(h));
+    if (_texture) {
+        addChild(_texture, 0);
+        _texture->setPosition(w / 2, h / 2);
     }
-    // The pictures drawn into the texture are placed in its own frame and never join the tree.
-    snow_ = dv::Sprite::create("snowman/bg1.png");
-    snow_->scale(1.25f).p(w / 2, h / 2 - 211 + 129);
-    brush_ = dv::Sprite::create("snowman/pan.png");
-    brush_->scale(0.7f, 1);
     drowTexture();
 }
 
 void TextureSprite::drowTexture() {
-    if (texture_ && snow_) texture_->drawNode(*snow_, eng::RenderTexture::kPaint);
+    if (!_texture) return;
+    if (!ground_) ground_ = dv::D::img("snowman/bg1.png");
+    ground_->scale(1.25f).p(dv::V::w() / 2, dv::V::h() / 2 - 211 + 129);
+    _texture->drawNode(*ground_);
 }
 
 void TextureSprite::eraseTexture(eng::Vec2 point) {
-    if (texture_ && brush_) {
+    if (_texture) {
+        if (!brush_) brush_ = dv::D::img("snowman/pan.png");
         brush_->p(point);
-        texture_->drawNode(*brush_, eng::RenderTexture::kErase);
+        brush_->setScaleX(0.7f);
+        _texture->drawNode(*brush_, eng::RenderTexture::kErase);
     }
-    if (_main) _main->snowReduce(point);
+    _main->snowReduce(point);
 }
 
 }  // namespace snowman

@@ -1,0 +1,29 @@
+#pragma once
+// The snowman's intro: the heroine talks over a bubble that shows the finished snowman, then
+// the broom comes.
+#include <memory>
+#include <vector>
+
+#include "app/common/layer/BaseCartoonLayer.h"
+
+namespace snowman {
+
+class Frame;
+
+class Cartoon : public common::BaseCartoonLayer {
+public:
+    Cartoon();
+
+    void speak() override;
+    void speaking() override;
+    void loadImageFrame() override;
+    void removeImageFrame() override;
+    void gameStart() override;
+
+    // Talk clips 1 to 3 not yet played in this round.
+    std::vector<int> _speakId;
+    // The bubble once made; it is never made twice.
+    std::shared_ptr<Frame> _frame;
+};
+
+}  // namespace snowman

@@ -1,0 +1,34 @@
+#pragma once
+// The intro of the serving scene: the heroine talks over a bubble in which four foods on a
+// chopping board turn into a pot of soup; then the main layer brings the heroines in.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/common/layer/BaseCartoonLayer.h"
+
+namespace warmsoup {
+
+class Frame;
+
+class Cartoon : public common::BaseCartoonLayer {
+public:
+    // The talk clips, dealt from a bag so that every three calls play each once.
+    static constexpr const char* kTalks[3] = {"bcpobo_putongsh3_2_1", "bcpobo_putongsh3_2_2", "bcpobo_putongsh3_2_3"};
+
+    Cartoon();
+
+    void speak() override;
+    void speaking() override;
+    void loadImageFrame() override;
+    void removeImageFrame() override;
+    void gameStart() override;
+    void onEnterTransitionFinish() override {}
+    void onExitTransitionStart() override {}
+
+    std::shared_ptr<Frame> _frame;
+    // Clips still in the bag, the next at the back.
+    std::vector<std::string> _talkBag;
+};
+
+}  // namespace warmsoup
