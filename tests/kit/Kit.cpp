@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/gfx/TextureCache.h"
+#include "framework/Native.h"
 #include "host/Game.h"
 #include "host/Settings.h"
 #include "host/TrackBack.h"
@@ -37,6 +38,9 @@ void Fixture::SetUp() {
     host::settings().PATH_STORE_APP = store_.string();
     host::apply(host::settings());
     host::game().clearEntries();
+    // Native stand-ins keep process-wide records: each test starts from none.
+    dv::NV::clear();
+    dv::hotUpdate::clearCount();
     host::trackBackSinks() = host::TrackBackSinks{};
     host::installTrackBack();
     // The spy stands in the crash reporter's place, so every error also passes G_TRACKBACK.
