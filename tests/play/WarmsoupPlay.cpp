@@ -69,6 +69,7 @@ TEST_F(WarmsoupPlay, FromSelectTheIntroHandsOverToTheMakingScene) {
 }
 
 TEST_F(WarmsoupPlay, TheSoupIsLadledAndFedAndTheSceneHandsBackToSelect) {
+    dv::hotUpdate::clearCount();
     host::game().startup();
     step();
     // The making scene's last step.

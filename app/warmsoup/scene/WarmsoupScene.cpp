@@ -1,5 +1,6 @@
 #include "app/warmsoup/scene/WarmsoupScene.h"
 
+#include "app/warmsoup/layer/ButtonLayer.h"
 #include "app/warmsoup/layer/CartoonLayer.h"
 #include "app/warmsoup/layer/MainLayer.h"
 #include "framework/Native.h"
@@ -22,11 +23,15 @@ void Warmsoup::onEnter() {
 
 void Warmsoup::onEnterTransitionFinish() { dv::sound::playMusic("23713"); }
 
+void Warmsoup::onKeypadBackHandler() {
+    if (auto* button = getButtonLayer<common::BaseButtonLayer>()) button->touchBackButtonEvent();
+}
+
 std::vector<std::string> Warmsoup::getLayerNames() const {
     if (_isSoupFinish) return {"main", "button"};
     return {"main", "cartoon", "button"};
 }
 
-DV_REGISTER_SCENE("warmsoup", Warmsoup, Main, Cartoon);
+DV_REGISTER_SCENE("warmsoup", Warmsoup, Main, Cartoon, Button);
 
 }  // namespace warmsoup

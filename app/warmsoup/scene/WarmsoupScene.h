@@ -18,6 +18,8 @@ public:
     // The banner is hidden before the layers build their play, which may show it again.
     void onEnter() override;
     void onEnterTransitionFinish() override;
+    // The back key acts as the back button, when there is one.
+    void onKeypadBackHandler() override;
     [[nodiscard]] std::vector<std::string> getLayerNames() const override;
 
     void assertParameters(const dv::Params& /*params*/) {}

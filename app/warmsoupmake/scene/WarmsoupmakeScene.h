@@ -16,6 +16,8 @@ public:
     explicit Warmsoupmake(const dv::Params& params);
 
     void onEnterTransitionFinish() override;
+    // The back key acts as the back button, when there is one.
+    void onKeypadBackHandler() override;
     [[nodiscard]] std::vector<std::string> getLayerNames() const override { return {"main", "button"}; }
 
     void assertParameters(const dv::Params& /*params*/) {}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/warmsoup/layer/ButtonLayer.h"
 #include "app/warmsoup/layer/CartoonLayer.h"
 #include "app/warmsoup/layer/MainLayer.h"
 #include "app/warmsoup/node/Bowl.h"
@@ -125,6 +126,7 @@ TEST_F(Serving, TheLayersFollowTheParameters) {
         EXPECT_EQ(s->_season, "winter");
         EXPECT_TRUE(main()) << row.params;
         EXPECT_EQ(scene()->getCartoonLayer<warmsoup::Cartoon>() != nullptr, row.intro) << row.params;
+        EXPECT_TRUE(scene()->getButtonLayer<warmsoup::Button>()) << row.params;
         EXPECT_EQ(main()->_sitPobo != nullptr, row.serving) << row.params;
         advance(1.5f);
         EXPECT_EQ(main()->_spoon != nullptr, row.ladle) << row.params;
@@ -133,6 +135,25 @@ TEST_F(Serving, TheLayersFollowTheParameters) {
         EXPECT_TRUE(eng::alive(main()->_windowParticle));
         EXPECT_EQ(dv::NV::calls().front(), "removeAd") << row.params;
     }
+}
+
+TEST_F(Serving, TheBackKeyLeavesThroughTheButtonLayerAndDoesNothingWithoutOne) {
+    enter();
+    eng::Director::get().backKey();
+    step();
+    ASSERT_EQ(host::game().entries().size(), 2u);
+    EXPECT_EQ(host::game().lastEntry()->name, "select");
+    EXPECT_EQ(host::game().lastEntry()->transition, "fade");
+
+    eng::Director::reset();
+    host::game().clearEntries();
+    auto old = dv::registerScene("warmsoup", dv::sceneEntry<warmsoup::Warmsoup, Main, warmsoup::Cartoon>());
+    enter();
+    EXPECT_FALSE(scene()->getButtonLayer());
+    eng::Director::get().backKey();
+    advance(0.2f);
+    EXPECT_EQ(host::game().entries().size(), 1u);
+    dv::restoreScene("warmsoup", std::move(old));
 }
 
 // ---- the intro ----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/warmsoupmake/layer/ButtonLayer.h"
 #include "app/warmsoupmake/layer/CutLayer.h"
 #include "app/warmsoupmake/layer/MainLayer.h"
 #include "app/warmsoupmake/node/Bar.h"
@@ -110,6 +111,7 @@ TEST_F(MakingHub, EachQuickIndexStartsItsStage) {
         auto* s = dynamic_cast<warmsoupmake::Warmsoupmake*>(scene());
         EXPECT_EQ(s->_quickIndex, row.quickIndex);
         EXPECT_EQ(s->getLayerNames(), (std::vector<std::string>{"main", "button"}));
+        EXPECT_TRUE(scene()->getButtonLayer<warmsoupmake::Button>());
         EXPECT_EQ(main()->stage(), row.stage) << at;
         EXPECT_EQ(count<warmsoupmake::Board>(), row.board ? 1u : 0u) << at;
         auto menus = findAllOf<warmsoupmake::Ui>(main()->_viewNode.get());
@@ -298,13 +300,15 @@ TEST_F(MakingHub, CutOverTagsThePlateAndRemoveCutpartTearsTheCuttingDown) {
     main()->removeCutpart();  // nothing left: nothing happens
 }
 
-TEST_F(MakingHub, LeavingDuringACuttingStopsThePhysicsTick) {
+TEST_F(MakingHub, LeavingByTheBackKeyDuringACuttingStopsThePhysicsTick) {
     enter({.quickIndex = 4});
     main()->makeFood(4);
     step();
     auto cut = main()->_cutFruitLayer.lock();
     ASSERT_TRUE(cut && cut->getWorld());
-    host::game().enterScene("select", {}, "fade", 0.5f);
+    eng::Director::get().backKey();
+    step();
+    EXPECT_EQ(host::game().lastEntry()->name, "select");
     step();
     EXPECT_FALSE(cut->getWorld());
 }
@@ -416,7 +420,7 @@ TEST_F(MakingHub, LeavingWithTheFireBurningStopsItsSound) {
     }
 }
 
-TEST_F(MakingHub, AfterTheSecondFlavourTheTickLeavingUnlockedStartsTheStirring) {
+TEST_F(MakingHub, AfterTheSecondFlavourATapOnTheTickStartsTheStirring) {
     enter({.quickIndex = 6});
     auto flavour = [&](int id) {
         main()->isLoadOK();
@@ -444,7 +448,8 @@ TEST_F(MakingHub, AfterTheSecondFlavourTheTickLeavingUnlockedStartsTheStirring) 
     EXPECT_EQ(findAll("Okbtn").size(), 1u);
 
     advance(1);  // swung in
-    ok->leave();  // what a tap on it does
+    ASSERT_TRUE(ok->button);
+    tap(center(ok->button.get()));
     advance(0.6f);
     EXPECT_TRUE(menu->_lock);
     EXPECT_EQ(played({"sfx23726038"}).size(), 1u);
