@@ -3,7 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/A.h"
+#include "framework/Points.h"
 #include "framework/Screen.h"
+
+namespace dv {
+
+TouchBegan ScaleButton::onTouchBegan(float /*x*/, float /*y*/) {
+    if (!base_) base_ = scale();
+    pressedBox_ = getWorldBoundingBox();
+    stop();
+    A::scaleTo(scaleTime, *base_ * pressScale).at(this);
+    if (onPress) onPress();
+    return true;
+}
+
+void ScaleButton::onTouchEnded(float x, float y) {
+    stop();
+    A::scaleTo(scaleTime, base_.value_or(scale()) * releaseScale).at(this);
+    if (onClick && (pressedBox_.contains({x, y}) || TH::isTouchInside(this, {x, y}))) onClick();
+}
+
+}  // namespace dv
 
 namespace dv::U {
 
@@ -37,6 +58,18 @@ std::shared_ptr<ProgressBar> loadProgressBar(const ProgressBarParams& params) {
     bar->setBarChangeRate(params.barChangeRate);
     bar->setPercentage(params.percentage);
     return bar;
+}
+
+std::shared_ptr<ScaleButton> loadScaleButton(const ScaleButtonParams& params) {
+    auto b = std::make_shared<ScaleButton>(params.image);
+    b->pressScale = params.pressScale;
+    b->releaseScale = params.releaseScale;
+    b->scaleTime = params.scaleTime;
+    b->onPress = params.onPress;
+    b->onClick = params.onClick;
+    b->p(params.position);
+    if (params.parent) b->to(params.parent, params.zOrder);
+    return b;
 }
 
 }  // namespace dv::U

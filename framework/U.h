@@ -9,7 +9,9 @@
 //   bar->to(this, 5);
 //   A::progressTo(0.5f, 60).at(bar);
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/nodes/ProgressTimer.h"
@@ -20,6 +22,29 @@
 namespace dv {
 // A progress timer with the chainable helpers (see eng::ProgressTimer).
 using ProgressBar = Wrap<eng::ProgressTimer>;
+}  // namespace dv
+
+namespace dv {
+// A picture that takes taps. A press shrinks it to pressScale times its scale and calls
+// onPress; the lift brings it back to releaseScale times that scale (each over scaleTime)
+// and calls onClick when the finger is still on the button: on its box as it was pressed
+// (its shrinking, or its parent dipping under the finger, does not lose a tap) or as it is.
+class ScaleButton : public Sprite {
+public:
+    explicit ScaleButton(const std::string& file) : Sprite(file) { bindTouch(); }
+    float pressScale = 0.9f;
+    float releaseScale = 1;
+    float scaleTime = 0.1f;
+    std::function<void()> onPress;
+    std::function<void()> onClick;
+
+    TouchBegan onTouchBegan(float x, float y) override;
+    void onTouchEnded(float x, float y) override;
+
+private:
+    std::optional<float> base_;  // its scale before the first press
+    eng::Rect pressedBox_;       // its world box at the press
+};
 }  // namespace dv
 
 namespace dv::U {
@@ -54,5 +79,18 @@ struct ProgressBarParams {
 // A bar-kind progress timer of the picture, sized and anchored like a sprite. It changes only
 // when told (setPercentage, A::progressTo).
 [[nodiscard]] std::shared_ptr<ProgressBar> loadProgressBar(const ProgressBarParams& params);
+
+struct ScaleButtonParams {
+    std::string image;
+    eng::Node* parent = nullptr;  // added at zOrder when given
+    int zOrder = 0;
+    float pressScale = 0.9f;
+    float releaseScale = 1;
+    eng::Vec2 position{0, 0};
+    float scaleTime = 0.1f;
+    std::function<void()> onPress = {};
+    std::function<void()> onClick = {};
+};
+[[nodiscard]] std::shared_ptr<ScaleButton> loadScaleButton(const ScaleButtonParams& params);
 
 }  // namespace dv::U

@@ -5,6 +5,7 @@
 #include "framework/D.h"
 #include "framework/Screen.h"
 #include "framework/Sound.h"
+#include "framework/U.h"
 #include "host/Settings.h"
 
 namespace common {
@@ -29,6 +30,19 @@ void OkBtnBase::onRender() {
 
     _icon = D::img("common/ok2.png");
     _icon->to(this).p(cw() / 2, -33);
+
+    // An invisible hit area somewhat larger than the icon takes the taps.
+    auto hit = U::loadScaleButton({.image = "g/button/btn_takeright.png",
+                                   .parent = this,
+                                   .zOrder = 10,
+                                   .pressScale = 0.6f,
+                                   .releaseScale = 1.0f,
+                                   .position = {cw() / 2, -33},
+                                   .scaleTime = 0.2f,
+                                   .onPress = [this] { onPress(); },
+                                   .onClick = [this] { onClick(); }});
+    hit->opacity(0).scale(1.2f);
+    button = hit;
 }
 
 void OkBtnBase::enter(bool keepLocked) {

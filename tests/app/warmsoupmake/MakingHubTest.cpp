@@ -424,7 +424,7 @@ TEST_F(MakingHub, LeavingWithTheFireBurningStopsItsSound) {
     }
 }
 
-TEST_F(MakingHub, AfterTheSecondFlavourTheTickLeavingUnlockedStartsTheStirring) {
+TEST_F(MakingHub, AfterTheSecondFlavourATapOnTheTickStartsTheStirring) {
     enter({.quickIndex = 6});
     auto flavour = [&](int id) {
         main()->isLoadOK();
@@ -453,17 +453,21 @@ TEST_F(MakingHub, AfterTheSecondFlavourTheTickLeavingUnlockedStartsTheStirring) 
     EXPECT_EQ(findAll("Okbtn").size(), 1u);
 
     advance(1);  // swung in
-    ok->leave();  // what a tap on it does
+    ASSERT_TRUE(ok->button);
+    tap(center(ok->button.get()));
+    EXPECT_EQ(count<warmsoupmake::Spoon>(), 1u);
+    auto* spoon = one<warmsoupmake::Spoon>();
+    // Put in above the screen at (-50, H/2 + 200), it is coming down.
+    EXPECT_FLOAT_EQ(spoon->px(), -50);
+    EXPECT_GT(spoon->py(), 384 + 150);
+    EXPECT_FLOAT_EQ(spoon->scale(), 0.8f);
+    EXPECT_EQ(spoon->z(), 33);
     advance(0.6f);
     EXPECT_TRUE(menu->_lock);
     EXPECT_TRUE(menu->isDestroyed()) << "slid out and removed";
     EXPECT_FALSE(live(main()->_ui));
     EXPECT_EQ(played({"sfx23726038"}).size(), 1u);
     EXPECT_EQ(count<warmsoupmake::Spoon>(), 1u);
-    auto* spoon = one<warmsoupmake::Spoon>();
-    EXPECT_EQ(spoon->getPosition(), (Vec2{-50, 384 + 200}));
-    EXPECT_FLOAT_EQ(spoon->scale(), 0.8f);
-    EXPECT_EQ(spoon->z(), 33);
     EXPECT_EQ(main()->stage(), Stage::Stirring);
 }
 

@@ -159,4 +159,42 @@ TEST_F(OkBtn, ALeaveDuringTheSwingKeepsTheButtonOut) {
     EXPECT_EQ(ok->_icon->numberOfRunningActions(), 1u);
 }
 
+TEST_F(OkBtn, ATapOnTheIconDipsTheSignThenSendsItUpAndRunsTheStep) {
+    auto ok = makeIn();
+    ASSERT_TRUE(ok->button);
+    EXPECT_EQ(ok->button->getOpacity(), 0);
+    const eng::Vec2 at = center(ok->button.get());
+    down(0, at);
+    step();
+    advance(0.1f);
+    EXPECT_FALSE(pulsing(*ok));
+    EXPECT_NEAR(ok->py(), 760 - 40, 0.5f);  // dipped and squeezed, no wobble
+    EXPECT_FLOAT_EQ(ok->getScaleY(), 1.05f);
+    EXPECT_EQ(steps_, 0);
+    up(0, at);
+    step();
+    EXPECT_EQ(steps_, 1);
+    EXPECT_TRUE(ok->_leave);
+    advance(0.6f);
+    EXPECT_FALSE(ok->_enter);
+}
+
+TEST_F(OkBtn, APressReleasedOffTheIconOrMadeWhileUnboundDoesNotLeave) {
+    auto ok = makeIn();
+    const eng::Vec2 at = center(ok->button.get());
+    drag(at, at + eng::Vec2{0, -300}, 5);
+    advance(1);
+    EXPECT_EQ(steps_, 0);
+    EXPECT_NEAR(ok->py(), 760 - 40, 0.5f);  // left dipped
+    EXPECT_EQ(ok->numberOfRunningActions(), 0u);
+
+    // While the sign is unbound its icon takes taps that do nothing.
+    ok->unbindTouch();
+    tap(center(ok->button.get()));
+    EXPECT_EQ(steps_, 0);
+    ok->bindTouch();
+    tap(center(ok->button.get()));
+    EXPECT_EQ(steps_, 1);
+}
+
 }  // namespace
