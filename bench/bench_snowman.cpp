@@ -1,0 +1,111 @@
+// The snowman's speed: the whole play from "select" to the hand-back without drawing (the goal
+// is at least 200 times faster than real time; the counter "speedup" is simulated seconds per
+// second), and one drawn frame of the decoration stage on the headless context (the goal is
+// at most 12 ms).
+#include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/game_init.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/render/Headless.h"
+#include "host/Game.h"
+#include "host/Settings.h"
+#include "tests/play/SnowmanDriver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game as the tests set it up: the asset manifest, a store folder of its own, the
+// module's init; the log is dropped.
+class Game {
+public:
+    Game() {
+        eng::setLogSink([](const std::string&) {});
+        auto& tc = eng::TextureCache::get();
+        tc.clear();
+        tc.setSearchPaths({std::string(AW_SOURCE_DIR) + "/src", std::string(AW_SOURCE_DIR) + "/res"});
+        tc.loadManifest(std::string(AW_SOURCE_DIR) + "/res/manifest.json");
+        std::string tmpl = (fs::temp_directory_path() / "awbench-XXXXXX").string();
+        if (char* made = mkdtemp(tmpl.data())) store_ = made;
+        host::settings() = host::defaults();
+        host::settings().PATH_STORE_APP = store_.string();
+        host::apply(host::settings());
+        app::gameInit();
+    }
+    ~Game() {
+        eng::Director::reset();
+        std::error_code ec;
+        if (!store_.empty()) fs::remove_all(store_, ec);
+        eng::setLogSink({});
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+private:
+    fs::path store_;
+};
+
+void BM_SnowmanPlaythrough(benchmark::State& state) {
+    Game game;
+    double simulated = 0;
+    for (auto _ : state) {
+        eng::Director::reset();
+        eng::rng().seed(7);
+        host::game().clearEntries();
+        snowplay::Driver play;
+        const uint64_t before = eng::Director::get().frames();
+        if (!play.play()) {
+            state.SkipWithError(("the play stopped: " + play.failure).c_str());
+            return;
+        }
+        simulated += static_cast<double>(eng::Director::get().frames() - before) * snowplay::Driver::kFrame;
+    }
+    state.counters["simulated_s"] = benchmark::Counter(simulated / static_cast<double>(state.iterations()));
+    state.counters["speedup"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+
+void BM_SnowmanDecorationFrame(benchmark::State& state) {
+    Game game;
+    eng::Director::reset();
+    auto gl = eng::Headless::create(1024, 768);
+    if (!gl) {
+        state.SkipWithError("no headless GL ES 2.0 context");
+        return;
+    }
+    // The decoration in full swing: both balls on, a face on the snowman, the next bar in,
+    // the tick button and the falling snow.
+    host::game().enterScene("snowman", {.quickType = 5});
+    snowplay::Driver play;
+    play.advance(0.1f);
+    snowman::Main* m = snowplay::Driver::main();
+    if (!m || !play.until([&] { return m->_scrollview && !m->_scrollview->_touchLock; }, 5, "face bar")) {
+        state.SkipWithError("the face bar did not open");
+        return;
+    }
+    auto& r = *gl->renderer;
+    for (auto _ : state) {
+        play.step();
+        r.renderFrame();
+        glFinish();  // count the rasterising, not only the queuing
+    }
+    state.counters["drawCalls"] = r.stats().drawCalls;
+    state.counters["quads"] = r.stats().quads;
+    gl.reset();
+    eng::Director::reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_SnowmanPlaythrough)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SnowmanDecorationFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();
