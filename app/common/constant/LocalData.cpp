@@ -1,5 +1,6 @@
 #include "app/common/constant/LocalData.h"
 
+#include "engine/Log.h"
 #include "framework/ST.h"
 #include "host/Settings.h"
 
@@ -108,12 +109,29 @@ json* bookPage(json& r, int page) {
 const json& record() { return global(); }
 void unload() { global() = json(); }
 
+// A stored record whose fields have other types than a fresh record's is damaged.
+bool wellFormed(const json& stored) {
+    if (!stored.is_object()) return false;
+    const json fresh = freshRecord();
+    for (const auto& [key, value] : fresh.items()) {
+        auto it = stored.find(key);
+        if (it == stored.end() || value.is_null() || it->is_null()) continue;
+        bool same = value.is_number() ? it->is_number() : it->type() == value.type();
+        if (!same) return false;
+    }
+    return true;
+}
+
 void getLocalData() {
     dv::ST::setCommon(true);
     if (global().is_null()) {
         json stored = dv::ST::getTable(kKey);
         bool current = stored.is_object() && stored.contains("version") && stored["version"].is_number() &&
                        stored["version"].get<double>() == kVersion;
+        if (!stored.is_null() && !wellFormed(stored)) {
+            eng::logLine("LocalData: the stored record is damaged; a fresh record replaces it");
+            current = false;
+        }
         if (current) {
             global() = std::move(stored);
         } else {

@@ -81,7 +81,21 @@ struct QuickStart {
     const char* driftPicture;
     void (*start)(Main&);
 };
-constexpr std::array<QuickStart, 4> kQuickStarts{{
+
+// Quick start 5: both balls thrown on, the face bar coming, and a hidden side heroine
+// waiting for the closing run.
+void quickDecoration(Main& m) {
+    m.putSnowBall(1);
+    m.putSnowBall(2);
+    m.createUI();
+    const float w = dv::V::w();
+    m._sidePobo = std::make_shared<SidePanda>(SidePandaParams{.main = &m, .deviatePos = m._deviateSidePos});
+    m._sidePobo->to(m._leftNode, 1000).p(w / 2 + 200, -154).flipX(true).hide().scale(1.3f);
+    m._sidePobo->initClothes("winter");
+    m.createFrontPanda();
+}
+
+constexpr std::array<QuickStart, 5> kQuickStarts{{
     {1, nullptr, nullptr},
     {2, "snowman/frameaction2/part4/frame_4.png", [](Main& m) { m.createShovel(); }},
     {3, kPattedDrift, [](Main& m) { m.createSidePanda(); }},
@@ -90,6 +104,7 @@ constexpr std::array<QuickStart, 4> kQuickStarts{{
          m.createSidePanda(true);
          m.turnNextView();
      }},
+    {5, kPattedDrift, quickDecoration},
 }};
 
 }  // namespace
@@ -455,18 +470,6 @@ void Main::removeMask() {
                  }),
                  dv::A::remove()})
         .at(mask);
-}
-
-
-// The rolling stage starts from here: the side heroine takes over on screen 2.
-void Main::makeSnowball() {
-    dv::soundEffect::play("23726023");
-    if (_frontPobo) _frontPobo->hide();
-    if (_winterPobo) _winterPobo->hide();
-    if (!_sidePobo) return;
-    _sidePobo->show().flipX(false);
-    _sidePobo->getBone("spb_y_hdj").show();
-    _sidePobo->getBone("spb_z_hdj").hide();
 }
 
 }  // namespace snowman

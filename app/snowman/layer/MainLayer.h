@@ -3,11 +3,17 @@
 // stage node hangs under the stage frame `_leftNode` and calls the operations below by name.
 //
 //   intro gameStart -> createBroom -> (eight strokes) broomOut -> createShovel
-//   -> (two pats) createSidePanda -> gloves -> turnNextView -> makeSnowball (rolling)
+//   -> (two pats) createSidePanda -> gloves -> turnNextView -> makeSnowball (rolling, twice)
+//   -> createUI (decoration) -> finishsnowman -> loadEnding (photo) -> "select"
+//
+// The rolling, decoration and ending operations come from the stage bases.
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "app/snowman/layer/DecorationStage.h"
+#include "app/snowman/layer/EndingStage.h"
+#include "app/snowman/layer/RollingStage.h"
 #include "engine/Scheduler.h"
 #include "framework/Node.h"
 #include "framework/Sound.h"
@@ -29,7 +35,7 @@ class Snowdrift;
 class TextureSprite;
 class WinterPanda;
 
-class Main : public dv::LayerTouch {
+class Main : public dv::LayerTouch, public RollingStage, public DecorationStage, public EndingStage {
 public:
     Main();
 
@@ -48,7 +54,7 @@ public:
     void createSnowdrift();
     void createSnowBoy();
     void createScatteredSnow();
-    // The developer start stages of `quickType` 1 to 4.
+    // The developer start stages of `quickType` 1 to 5.
     void gameStarType(int type);
 
     // Pan to screen 2 (after the gloves and after ball 1) and back to screen 1.
@@ -81,10 +87,6 @@ public:
     void createGlovewindows();
     void loadMask();
     void removeMask();
-
-    // Rolling
-    // Entry of the rolling stage: the end of the winter heroine's snowball clip lands here.
-    void makeSnowball();
 
     // Fields (design points; stage-frame places unless said otherwise)
     float _scale = 1.0f;

@@ -21,6 +21,13 @@ SidePanda::SidePanda(const SidePandaParams& params)
     setClassName("SidePanda");
 }
 
+void SidePanda::onRender() {
+    BaseSidePobo::onRender();
+    renderRolling();
+}
+
+void SidePanda::movementHandler(int type, const std::string& clip) { Rolling::movementHandler(type, clip); }
+
 void SidePanda::runEnter() {
     getBone("spb_y_hdj").hide();
     getBone("spb_z_hdj").show();

@@ -1,8 +1,11 @@
 #pragma once
-// The side-view heroine of the snowman scene: she runs in for the gloves and walks to the
-// second screen at every pan. Her node origin lies `_deviatePos` below and left of her
-// drawn body.
+// The side-view heroine of the snowman scene: she runs in for the gloves, walks to the
+// second screen at every pan and rolls the snowballs there (Rolling.h). Her node origin lies
+// `_deviatePos` below and left of her drawn body.
+#include <string>
+
 #include "app/common/node/BaseSidePobo.h"
+#include "app/snowman/node/Rolling.h"
 
 namespace snowman {
 
@@ -13,9 +16,13 @@ struct SidePandaParams {
     eng::Vec2 deviatePos;
 };
 
-class SidePanda : public common::BaseSidePobo {
+class SidePanda : public common::BaseSidePobo, public Rolling {
 public:
     explicit SidePanda(const SidePandaParams& params);
+
+    // The base's render, then the rolling's ball bone and touch mask.
+    void onRender() override;
+    void movementHandler(int type, const std::string& clip) override;
 
     // Runs to her spot on screen 1 in 1 s; the front heroine takes her place and the gloves
     // popup opens.

@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/common/constant/LocalData.h"
+#include "engine/Log.h"
 #include "framework/ST.h"
 #include "host/Settings.h"
 
@@ -258,9 +261,32 @@ TEST_F(LocalDataTest, StickersAndCards) {
     EXPECT_EQ(stored()["BookData"]["lastGet"], (json{0, 0}));
 }
 
-TEST_F(LocalDataTest, DamagedFieldsOfACurrentRecordDoNotBreakSetters) {
+TEST_F(LocalDataTest, DamagedRecordsAreReplacedWithOneLogLine) {
+    const json damaged[] = {json{{"version", 2.0}, {"FinishState", "broken"}, {"BookData", 5}},
+                            json{{"version", 2.0}, {"SwimmingRank", "first"}}, json::array({1, 2}), json("text")};
+    for (const auto& d : damaged) {
+        LD::unload();
+        dv::ST::setCommon(true);
+        dv::ST::setTable("LocalData", d);
+        dv::ST::setCommon(false);
+        std::vector<std::string> lines;
+        auto old = eng::setLogSink([&](const std::string& l) { lines.push_back(l); });
+        LD::getLocalData();
+        eng::setLogSink(old);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.find("LocalData") != std::string::npos; }),
+                  1)
+            << d.dump();
+        EXPECT_TRUE(stored()["FinishState"].is_array()) << d.dump();
+        EXPECT_EQ(stored()["SwimmingRank"], 1) << d.dump();
+    }
+}
+
+TEST_F(LocalDataTest, DamageDeepInsideACurrentRecordDoesNotBreakSetters) {
+    // The top-level fields have their types, so the record is kept; its sticker pages are not
+    // what they should be.
     dv::ST::setCommon(true);
-    dv::ST::setTable("LocalData", json{{"version", 2.0}, {"FinishState", "broken"}, {"BookData", 5}});
+    dv::ST::setTable("LocalData", json{{"version", 2.0}, {"FinishState", json::array()}, {"BookData", {{"pageData", 5}}}});
     dv::ST::setCommon(false);
     EXPECT_FALSE(LD::getFinishState(3));
     LD::setFinishState(3);

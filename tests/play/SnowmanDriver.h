@@ -1,0 +1,269 @@
+#pragma once
+// Plays the snowman from "select" to the hand-back as a child would: the entry tap, the
+// sweeps and pats, both gloves, the rubbing of both balls, one item of each bar, a gift and
+// the tick button. Each step waits on the simulated clock for what the child would wait
+// for; a wait that runs out stops the play and names what did not come. It needs no test
+// framework, so the benchmark drives the same play.
+//
+//   snowplay::Driver play;
+//   bool ok = play.play({.face = 2});   // play.failure says what went wrong
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/common/bar/OkBtnBase.h"
+#include "app/common/bar/Scrollview.h"
+#include "app/snowman/layer/MainLayer.h"
+#include "app/snowman/node/Broom.h"
+#include "app/snowman/node/Glove.h"
+#include "app/snowman/node/Glovewindows.h"
+#include "app/snowman/node/Ornament.h"
+#include "app/snowman/node/Scatteredsnow.h"
+#include "app/snowman/node/Shovel.h"
+#include "app/snowman/node/SidePanda.h"
+#include "app/snowman/node/Snowdrift.h"
+#include "app/snowman/node/WinterPanda.h"
+#include "engine/Director.h"
+#include "host/Game.h"
+
+namespace snowplay {
+
+using eng::Vec2;
+
+// Which item the child takes from each bar (the first page holds items 1 to 3).
+struct Choice {
+    int face = 1, hand = 1, scarf = 1, hat = 1, gift = 2;
+};
+
+class Driver {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+
+    std::string failure;
+
+    void step() { eng::Director::get().step(kFrame); }
+    void advance(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) step();
+    }
+    void down(Vec2 p) { eng::Director::get().touch().queue({0, eng::TouchPhase::Began, p}); }
+    void move(Vec2 p) { eng::Director::get().touch().queue({0, eng::TouchPhase::Moved, p}); }
+    void up(Vec2 p) { eng::Director::get().touch().queue({0, eng::TouchPhase::Ended, p}); }
+    void tap(Vec2 p) {
+        down(p);
+        step();
+        up(p);
+        step();
+    }
+    // Steps until `done` holds; false (and `failure` named) when `limit` seconds pass first.
+    template <class F>
+    bool until(F&& done, float limit, const std::string& what) {
+        for (int i = 0; i < static_cast<int>(limit / kFrame + 0.5f); ++i) {
+            if (done()) return true;
+            step();
+        }
+        if (done()) return true;
+        if (failure.empty()) failure = "no " + what;
+        return false;
+    }
+
+    [[nodiscard]] static snowman::Main* main() {
+        auto* scene = eng::Director::get().getRunningScene();
+        if (!scene) return nullptr;
+        for (auto& c : scene->getChildren())
+            if (auto* m = dynamic_cast<snowman::Main*>(c.get())) return m;
+        return nullptr;
+    }
+    [[nodiscard]] static Vec2 center(const eng::Node* n) {
+        eng::Rect r = n->getWorldBoundingBox();
+        return {r.midX(), r.midY()};
+    }
+
+    // Holds `node` and drags it so that its place (its parent's frame) passes each of
+    // `places` in turn, `frames` moves a leg, then lifts the finger.
+    void dragThrough(eng::Node* node, const std::vector<Vec2>& places, int frames = 6) {
+        const Vec2 finger = center(node), start = node->getPosition();
+        eng::Node* parent = node->getParent();
+        const Vec2 origin = parent->convertToWorldSpace(start);
+        Vec2 from = start, at = finger;
+        down(finger);
+        step();
+        for (Vec2 to : places) {
+            for (int i = 1; i <= frames; ++i) {
+                Vec2 place = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
+                at = finger + (parent->convertToWorldSpace(place) - origin);
+                move(at);
+                step();
+            }
+            from = to;
+        }
+        up(at);
+        step();
+    }
+    // Down on `from`, straight to `to` in `frames` moves, up.
+    void drag(Vec2 from, Vec2 to, int frames = 12) {
+        down(from);
+        step();
+        for (int i = 1; i <= frames; ++i) {
+            move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+            step();
+        }
+        up(to);
+        step();
+    }
+
+    // ---- the stages ----------------------------------------------------------------------
+
+    bool fromSelect() {
+        host::game().startup();
+        step();
+        eng::Node* entry = nullptr;
+        if (auto* scene = eng::Director::get().getRunningScene()) entry = scene->findByName("snowman");
+        if (!entry) return fail("snowman entry in select");
+        tap(center(entry));
+        return until(
+            [] {
+                auto* s = eng::Director::get().getRunningScene();
+                return s && s->getName() == "snowman" && main();
+            },
+            2, "snowman scene");
+    }
+
+    bool sweep() {
+        snowman::Main* m = main();
+        if (!until([&] { auto b = m->_broomNode.lock(); return b && !b->_lock; }, 15, "broom")) return false;
+        snowman::Broom* broom = m->_broomNode.lock().get();
+        for (int round = 1; round <= 2; ++round) {
+            for (int d = 1; d <= 4; ++d) {
+                auto pile = m->_ScatteredSnows[static_cast<size_t>(d - 1)].lock();
+                if (!pile) return fail("pile " + std::to_string(d));
+                const snowman::PileRow& row = snowman::pileRow(d);
+                const Vec2 over = pile->p() + Vec2{0, 150};
+                const Vec2 toward{static_cast<float>(row.signX) * 20, static_cast<float>(row.signY) * 20};
+                dragThrough(broom, {over - toward, over, over + toward});
+                advance(0.6f);
+            }
+        }
+        return until([&] { auto s = m->_shovel.lock(); return s && !s->_lock; }, 5, "shovel");
+    }
+
+    bool pat() {
+        snowman::Main* m = main();
+        snowman::Shovel* shovel = m->_shovel.lock().get();
+        dragThrough(shovel, {m->_posDottedline});
+        if (!until([&] { return !shovel->_lock; }, 2, "second pat frame")) return false;
+        dragThrough(shovel, {m->_posDottedline});
+        return until([&] { return m->_sidePobo != nullptr; }, 3, "side heroine");
+    }
+
+    bool gloves() {
+        snowman::Main* m = main();
+        snowman::Glovewindows* popup = nullptr;
+        auto find = [&] {
+            for (auto& c : m->getChildren())
+                if (auto* g = dynamic_cast<snowman::Glovewindows*>(c.get())) popup = g;
+            return popup != nullptr;
+        };
+        if (!until(find, 3, "glove popup")) return false;
+        std::weak_ptr<eng::Node> popupRef = popup->weak();
+        for (int hand : {2, 1}) {
+            snowman::Glove* glove = popup->_glove[static_cast<size_t>(hand - 1)].get();
+            if (!until([&] { return !glove->_lock; }, 5, "glove " + std::to_string(hand))) return false;
+            dragThrough(glove, {popup->_dottedlinePos[static_cast<size_t>(hand - 1)]});
+            advance(0.9f);
+        }
+        return until([&] { return !eng::alive(popupRef); }, 3, "popup closing");
+    }
+
+    // One ball: waits for the heroine to take it, rubs her to and fro until the ball is full.
+    bool roll() {
+        snowman::Main* m = main();
+        if (!until([&] { return m->_sidePobo && !m->_sidePobo->_lock && m->_sidePobo->isVisible(); }, 15,
+                   "snowball to roll"))
+            return false;
+        snowman::SidePanda* side = m->_sidePobo.get();
+        const Vec2 start{200, 300};
+        down(start);
+        step();
+        // Strokes of 600 points out to the right and back: she stays right of where she began.
+        for (int stroke = 0; stroke < 40 && !side->_lock; ++stroke) {
+            for (int i = 1; i <= 20 && !side->_lock; ++i) {
+                const float x = stroke % 2 == 0 ? 30.0f * static_cast<float>(i) : 600 - 30.0f * static_cast<float>(i);
+                move(start + Vec2{x, 0});
+                step();
+            }
+        }
+        up(start);
+        step();
+        if (!side->_lock) return fail("full snowball");
+        return true;
+    }
+
+    bool decorate(const Choice& c) {
+        snowman::Main* m = main();
+        const int pick[] = {c.face, c.hand, c.scarf, c.hat};
+        for (int bar = 0; bar < 4; ++bar)
+            if (!dress(m, pick[bar], "bar " + std::to_string(bar + 1))) return false;
+        if (!openBar(m, "gift bar")) return false;
+        auto* gift = static_cast<snowman::OrnamentItem*>(m->_scrollview->_items[static_cast<size_t>(c.gift - 1)].get());
+        // The gift lands where its picture's centre is: left of the snowman on the snow.
+        const Vec2 target{250, 300};
+        eng::Size s = gift->getContentSize();
+        const float f = gift->dragScale();
+        drag(center(gift), target + Vec2{s.width * 0.3f * f, -s.height * 0.3f * f});
+        if (!until([&] { return m->_giftCount == 1; }, 1, "gift on the snow")) return false;
+        return tick(m);
+    }
+
+    // From the tick at the gift bar to the hand-back.
+    bool ending() {
+        return until(
+            [] {
+                const auto* e = host::game().lastEntry();
+                return e && e->name == "select";
+            },
+            12, "hand-back to select");
+    }
+
+    bool play(const Choice& c = {}) {
+        return fromSelect() && sweep() && pat() && gloves() && roll() && roll() && decorate(c) && ending();
+    }
+
+private:
+    bool fail(const std::string& what) {
+        if (failure.empty()) failure = "no " + what;
+        return false;
+    }
+    bool openBar(snowman::Main* m, const std::string& what) {
+        return until([&] { return m->_scrollview && !m->_scrollview->_touchLock; }, 8, what);
+    }
+    // Drags item `id` of the open bar onto its outline and takes the tick.
+    bool dress(snowman::Main* m, int id, const std::string& what) {
+        if (!openBar(m, what)) return false;
+        auto* item = static_cast<snowman::OrnamentItem*>(m->_scrollview->_items[static_cast<size_t>(id - 1)].get());
+        const Vec2 from = center(item);
+        down(from);
+        step();
+        if (!m->_ornDottedline) return fail("outline for " + what);
+        // The drop is judged at the drag picture's centre, 0.3 of its size from the grip.
+        eng::Size s = item->getContentSize();
+        const float f = item->dragScale();
+        const Vec2 to = dv::chain(m->_ornDottedline.get()).worldpoint() + Vec2{s.width * 0.3f * f, -s.height * 0.3f * f};
+        for (int i = 1; i <= 12; ++i) {
+            move(from + (to - from) * (static_cast<float>(i) / 12.0f));
+            step();
+        }
+        up(to);
+        step();
+        return tick(m);
+    }
+    bool tick(snowman::Main* m) {
+        auto& ok = m->_okBtn;
+        if (!until([&] { return ok && ok->_enter && !ok->_leave && ok->isTouchBound(); }, 3, "tick button"))
+            return false;
+        advance(0.1f);
+        tap(center(ok->button.get()));
+        return until([&] { return ok->_leave || !ok->_enter; }, 1, "tick tapped");
+    }
+};
+
+}  // namespace snowplay
