@@ -443,7 +443,8 @@ TEST_F(MakingHub, AfterTheSecondFlavourATapOnTheTickStartsTheStirring) {
     EXPECT_EQ(played({"sfx23726037"}).size(), 1u);
     EXPECT_EQ(ok->z(), 69);
     EXPECT_EQ(ok->_pos, (Vec2{650 - 512, 780 - 384}));
-    menu = live(main()->_ui);
+    const auto heldMenu = main()->_ui.lock();  // held: it goes once it has slid out
+    menu = heldMenu.get();
     ASSERT_TRUE(menu);
     EXPECT_FALSE(menu->_clickMove);
     EXPECT_EQ(*menu->_pendingFood, (std::vector<int>{3, 4, 5}));
@@ -463,6 +464,8 @@ TEST_F(MakingHub, AfterTheSecondFlavourATapOnTheTickStartsTheStirring) {
     EXPECT_EQ(spoon->z(), 33);
     advance(0.6f);
     EXPECT_TRUE(menu->_lock);
+    EXPECT_TRUE(menu->isDestroyed()) << "slid out and removed";
+    EXPECT_FALSE(live(main()->_ui));
     EXPECT_EQ(played({"sfx23726038"}).size(), 1u);
     EXPECT_EQ(count<warmsoupmake::Spoon>(), 1u);
     EXPECT_EQ(main()->stage(), Stage::Stirring);
