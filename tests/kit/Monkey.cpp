@@ -29,7 +29,7 @@ bool registerMonkeyScene(const std::string& name, dv::Params params, float secon
 
 const std::vector<MonkeyScene>& monkeyScenes() { return scenes(); }
 
-MonkeyReport runMonkey(const std::string& scene, const dv::Params& params, float seconds, uint64_t seed) {
+MonkeyReport runMonkey(const std::string& scene, const dv::Params& params, float seconds, uint64_t seed, bool stay) {
     MonkeyReport report;
     auto& d = eng::Director::get();
     eng::rng().seed(seed);
@@ -61,7 +61,11 @@ MonkeyReport runMonkey(const std::string& scene, const dv::Params& params, float
         return false;
     };
 
-    for (int f = 0; f < frames; ++f) {
+    auto shown = [&] { return d.getRunningScene() && d.getRunningScene()->getName() == scene; };
+    int framesShown = 0;
+    // Staying, a scene that keeps leaving still ends the run at four times its stretch.
+    for (int f = 0; stay ? framesShown < frames && f < 4 * frames : f < frames; ++f) {
+        if (stay && !shown() && !d.isTransitionRunning()) host::game().enterScene(scene, params);
         // Start gestures: mostly one finger at a time, sometimes a second or third.
         if (fingers.size() < 3 && chance(fingers.empty() ? 0.25f : 0.04f)) {
             Finger fg{nextId++, {}, 0};
@@ -92,10 +96,12 @@ MonkeyReport runMonkey(const std::string& scene, const dv::Params& params, float
             ++fg.next;
         }
         std::erase_if(fingers, [](const Finger& fg) { return fg.next > fg.path.size(); });
-        if (chance(0.002f)) d.backKey();
+        if (!stay && chance(0.002f)) d.backKey();
         d.step(kFrame);
         ++report.frames;
+        if (shown()) ++framesShown;
     }
+    report.inScene = static_cast<float>(framesShown) * kFrame;
     // Lift every finger that is still down.
     for (auto& fg : fingers) d.touch().queue({fg.id, eng::TouchPhase::Ended, fg.path.back()});
     d.step(kFrame);

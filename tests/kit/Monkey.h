@@ -29,9 +29,13 @@ struct MonkeyReport {
     int events = 0;       // touch events sent
     int aimed = 0;        // gestures that started on a touchable node
     int frames = 0;
+    float inScene = 0;    // seconds with the scene shown
 };
 
-MonkeyReport runMonkey(const std::string& scene, const dv::Params& params, float seconds, uint64_t seed);
+// With `stay`, the monkey presses no back key and enters the scene again whenever it has left
+// (by its back button or its own hand-over), until `seconds` have passed with it shown.
+MonkeyReport runMonkey(const std::string& scene, const dv::Params& params, float seconds, uint64_t seed,
+                       bool stay = false);
 
 }  // namespace kit
 

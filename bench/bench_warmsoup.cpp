@@ -1,0 +1,121 @@
+// The warm soup activity's speed.
+//   WholeRoad: the whole playthrough (select, intro, four foods, pours, flavours, stirring,
+//     serving, back to select) without drawing; the counter xRealTime is simulated seconds per
+//     second of wall time. Goal: at least 200.
+//   PotStageFrame: one frame of the pot stage with its 40 floating foods drawn on the headless
+//     GL ES context at 1024 x 768. Goal: at most 12 ms.
+#include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/game_init.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/render/Headless.h"
+#include "host/Game.h"
+#include "host/Settings.h"
+#include "host/TrackBack.h"
+#include "tests/play/SoupRoad.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh game as the test fixture makes it: pictures from the manifest, a store of its own,
+// the error handler counting into `errors`.
+struct Game {
+    explicit Game(int& errors) {
+        eng::Director::reset();
+        eng::rng().seed(20240611);
+        eng::setLogSink([](const std::string&) {});
+        auto& tc = eng::TextureCache::get();
+        tc.clear();
+        tc.setSearchPaths({std::string(AW_SOURCE_DIR) + "/src", std::string(AW_SOURCE_DIR) + "/res"});
+        tc.loadManifest(std::string(AW_SOURCE_DIR) + "/res/manifest.json");
+        std::string tmpl = (fs::temp_directory_path() / "awbench-XXXXXX").string();
+        if (char* made = mkdtemp(tmpl.data())) store = made;
+        host::settings() = host::defaults();
+        host::settings().PATH_STORE_APP = store.string();
+        host::apply(host::settings());
+        host::game().clearEntries();
+        host::trackBackSinks() = host::TrackBackSinks{};
+        host::installTrackBack();
+        host::trackBackSinks().crashReporter = [&errors](const std::string&, const std::string&) { ++errors; };
+        app::gameInit();
+    }
+    ~Game() {
+        eng::Director::reset();
+        host::trackBackSinks() = host::TrackBackSinks{};
+        std::error_code ec;
+        if (!store.empty()) fs::remove_all(store, ec);
+    }
+    fs::path store;
+};
+
+void WholeRoad(benchmark::State& state) {
+    double simulated = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        int errors = 0;
+        {
+            Game game(errors);
+            soupkit::SoupRoad road;
+            state.ResumeTiming();
+            const bool done = road.play(state.iterations() % 2 == 0);
+            state.PauseTiming();
+            simulated += road.simulated;
+            if (!done) state.SkipWithError(("the road got stuck: " + road.failure).c_str());
+        }
+        if (errors) state.SkipWithError("the error handler was called");
+        state.ResumeTiming();
+    }
+    state.counters["simulated_s"] = benchmark::Counter(simulated / static_cast<double>(state.iterations()));
+    state.counters["xRealTime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(WholeRoad)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+void PotStageFrame(benchmark::State& state) {
+    int errors = 0;
+    Game game(errors);
+    auto gl = eng::Headless::create(1024, 768);
+    if (!gl) {
+        state.SkipWithError("no headless GL ES 2.0 context");
+        return;
+    }
+    host::game().enterScene("warmsoupmake", {.quickIndex = 5});
+    soupkit::SoupRoad road;
+    road.step();
+    if (!road.pourFourFoods()) {
+        state.SkipWithError(("the pours got stuck: " + road.failure).c_str());
+        return;
+    }
+    road.advance(1);
+    auto* pot = soupkit::SoupRoad::live(soupkit::SoupRoad::kitchen()->_pot);
+    if (!pot || pot->_foods.size() != 40) {
+        state.SkipWithError("the pot does not hold 40 pieces");
+        return;
+    }
+    auto& r = *gl->renderer;
+    for (auto _ : state) {
+        r.renderFrame();
+        glFinish();  // count the rasterising, not only the queuing
+        state.PauseTiming();
+        road.step();  // the bubbles, the pieces and the steam go on
+        state.ResumeTiming();
+    }
+    state.counters["drawCalls"] = r.stats().drawCalls;
+    state.counters["quads"] = r.stats().quads;
+    if (errors) state.SkipWithError("the error handler was called");
+    gl.reset();
+}
+BENCHMARK(PotStageFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,375 @@
+#pragma once
+// The warm soup's whole road as a child plays it, for the playthrough test and the benchmark:
+// from "select" through the intro, the four foods, the four pours, the flavours (closed by
+// the tick or by a third flavour), the stirring and the serving, back to "select". It drives
+// the director's touch queue and simulated time only, and records where it got stuck.
+//
+//   soupkit::SoupRoad road;
+//   road.play(true);
+//   EXPECT_EQ(road.failure, "");
+//
+// No test framework here: a step that cannot be done sets `failure` and the road stops.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/common/GUI/ScrollView.h"
+#include "app/common/layer/PhysicsLayer.h"
+#include "app/warmsoup/layer/MainLayer.h"
+#include "app/warmsoup/node/Spoon.h"
+#include "app/warmsoup/node/Spoonmini.h"
+#include "app/warmsoupmake/layer/CutLayer.h"
+#include "app/warmsoupmake/layer/MainLayer.h"
+#include "app/warmsoupmake/node/Knife.h"
+#include "app/warmsoupmake/node/Leaf.h"
+#include "app/warmsoupmake/node/Plate.h"
+#include "app/warmsoupmake/node/Pot.h"
+#include "app/warmsoupmake/node/Spoon.h"
+#include "app/warmsoupmake/node/Strippingcorn.h"
+#include "app/warmsoupmake/node/Ui.h"
+#include "app/warmsoupmake/node/Uiflavour.h"
+#include "app/warmsoupmake/node/Uifood.h"
+#include "app/warmsoupmake/node/Vegetables.h"
+#include "engine/Director.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PolygonSprite.h"
+#include "framework/D.h"
+#include "framework/Native.h"
+#include "host/Game.h"
+
+namespace soupkit {
+
+class SoupRoad {
+public:
+    using Vec2 = eng::Vec2;
+    static constexpr float kFrame = 1.0f / 60;
+
+    std::string failure;      // empty while the road goes on
+    double simulated = 0;     // seconds stepped
+    // What the road saw on its way.
+    bool introShown = false;            // the intro layer of the first visit
+    size_t piecesInPot = 0;             // after the four pours
+    std::vector<int> flavoursLeft;      // when the flavour stage ended
+    bool servingWithoutIntro = false;   // the second visit has no intro layer
+
+    // The whole road; false (with `failure`) where it got stuck.
+    bool play(bool byTick) {
+        dv::hotUpdate::clearCount();
+        host::game().startup();
+        step();
+        auto* button = find([](eng::Node* n) { return n->getName() == "warmsoup"; });
+        if (!check(button, "no warmsoup button on select")) return false;
+        tap(center(button));
+        if (!wait([] { return running() == "warmsoup"; }, 2, "the serving scene's first visit")) return false;
+        introShown = find([](eng::Node* n) { return n->getClassName() == "Cartoon"; }) != nullptr;
+        if (!wait([] { return kitchen() != nullptr; }, 30, "the intro's hand-over")) return false;
+        advance(0.6f);
+        return makeFoods() && pourFourFoods() && flavours(byTick) && stirToTheEnd() && serve();
+    }
+
+    bool makeFoods() {
+        return cabbage() && corn() && peelPotato() && cutFood(3) && chooseFood(3, warmsoupmake::Stage::Meat) && cutFood(4);
+    }
+
+    bool pourFourFoods() {
+        if (!wait([] { return kitchen() && kitchen()->stage() == warmsoupmake::Stage::Pot; }, 3, "the pot stage")) return false;
+        for (int food = 1; food <= 4; ++food) {
+            if (!wait([] { return soupPlate() && !soupPlate()->_lock; }, 4, "the soup plate " + std::to_string(food)))
+                return false;
+            const Vec2 from = center(soupPlate());
+            drag(from, from + Vec2{-120, 0}, 6);
+        }
+        if (!wait([] { return live(kitchen()->_ui) != nullptr; }, 4, "the flavour menu")) return false;
+        if (auto* pot = live(kitchen()->_pot)) piecesInPot = pot->_foods.size();
+        return true;
+    }
+
+    bool flavours(bool byTick) {
+        if (byTick) {
+            if (!flavour(1) || !flavour(3, 1)) return false;
+            auto* ok = live(kitchen()->_okBtn);
+            if (!check(ok, "no tick button after two flavours")) return false;
+            if (!wait([&] { return ok->isTouchBound(); }, 2, "the tick swung in")) return false;
+            tap(center(ok->button.get()));
+        } else if (!flavour(5) || !flavour(4, 2) || !flavour(2)) {
+            return false;
+        }
+        flavoursLeft = kitchen()->_curFoods;
+        return true;
+    }
+
+    bool stirToTheEnd() {
+        if (!wait([] { auto* s = spoon(); return s && !s->_lock; }, 3, "the stirring spoon")) return false;
+        auto* s = spoon();
+        const Vec2 at = center(s);
+        down(0, at);
+        step();
+        for (int k = 0; k < 60 && !s->_lock; ++k) {
+            move(0, at + Vec2{k % 2 ? 80.0f : -80.0f, k % 3 ? 10.0f : -10.0f});
+            step();
+        }
+        up(0, at);
+        step();
+        return check(s->_stage == 4, "the stirring did not end");
+    }
+
+    bool serve() {
+        if (!wait([] { return room() != nullptr; }, 12, "the making scene's hand-over")) return false;
+        servingWithoutIntro = !find([](eng::Node* n) { return n->getClassName() == "Cartoon"; });
+        for (int k = 1; k <= 3; ++k) {
+            auto* ladle = freeNode([](warmsoup::Main* m) -> eng::Node* { return free(m->_spoon); }, 5);
+            if (!check(ladle, "ladle " + std::to_string(k))) return false;
+            carry(ladle, room()->_potPos, room()->_scale);
+            ladle = freeNode([](warmsoup::Main* m) -> eng::Node* { return free(m->_spoon); }, 5);
+            if (!check(ladle, "full ladle " + std::to_string(k))) return false;
+            carry(ladle, room()->_bowlPos, room()->_scale);
+        }
+        for (int n = 1; n <= 4; ++n) {
+            auto* s = freeNode([](warmsoup::Main* m) -> eng::Node* { return free(m->_spoonMini); }, 8);
+            if (!check(s, "spoonful " + std::to_string(n))) return false;
+            carry(s, room()->_bowlPos, room()->_initScale);
+        }
+        return wait([] { return running() == "select"; }, 12, "the hand-back to select");
+    }
+
+    // ---- time and touch ---------------------------------------------------------------------
+    void step() {
+        eng::Director::get().step(kFrame);
+        simulated += kFrame;
+    }
+    void advance(float seconds) {
+        for (int f = 0; f < static_cast<int>(seconds / kFrame + 0.5f); ++f) step();
+    }
+    static void down(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Began, p}); }
+    static void move(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Moved, p}); }
+    static void up(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Ended, p}); }
+    void tap(Vec2 p) {
+        down(0, p);
+        step();
+        up(0, p);
+        step();
+    }
+    void drag(Vec2 from, Vec2 to, int steps) {
+        down(0, from);
+        step();
+        for (int i = 1; i <= steps; ++i) {
+            move(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            step();
+        }
+        up(0, to);
+        step();
+    }
+
+    // ---- the tree ----------------------------------------------------------------------------
+    [[nodiscard]] static std::string running() {
+        auto* s = eng::Director::get().getRunningScene();
+        return s ? s->getName() : "";
+    }
+    [[nodiscard]] static warmsoupmake::Main* kitchen() {
+        auto* s = dv::D::getRunningDvScene();
+        return s && s->getName() == "warmsoupmake" ? s->getMainLayer<warmsoupmake::Main>() : nullptr;
+    }
+    [[nodiscard]] static warmsoup::Main* room() {
+        auto* s = dv::D::getRunningDvScene();
+        return s && s->getName() == "warmsoup" ? s->getMainLayer<warmsoup::Main>() : nullptr;
+    }
+    template <class T>
+    [[nodiscard]] static T* live(const std::weak_ptr<T>& w) {
+        auto p = w.lock();
+        return p && !p->isDestroyed() ? p.get() : nullptr;
+    }
+    [[nodiscard]] static warmsoupmake::Plate* soupPlate() { return kitchen() ? live(kitchen()->_soupPlate) : nullptr; }
+    [[nodiscard]] static warmsoupmake::Spoon* spoon() { return kitchen() ? live(kitchen()->_spoon) : nullptr; }
+    [[nodiscard]] static Vec2 center(const eng::Node* n) {
+        if (!n) return {};
+        const eng::Rect r = n->getWorldBoundingBox();
+        return {r.midX(), r.midY()};
+    }
+    [[nodiscard]] static eng::Node* find(const std::function<bool(eng::Node*)>& match) {
+        eng::Node* found = nullptr;
+        std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+            if (found) return;
+            if (match(n)) found = n;
+            for (auto& c : n->getChildren()) walk(c.get());
+        };
+        if (auto* root = eng::Director::get().getRunningScene()) walk(root);
+        return found;
+    }
+    template <class T>
+    [[nodiscard]] static T* findOf() {
+        return dynamic_cast<T*>(find([](eng::Node* n) { return dynamic_cast<T*>(n) && !n->isDestroyed(); }));
+    }
+
+private:
+    bool check(bool ok, const std::string& what) {
+        if (!ok && failure.empty()) failure = what;
+        return ok;
+    }
+    template <class P>
+    bool check(P* p, const std::string& what) {
+        return check(p != nullptr, what);
+    }
+    template <class F>
+    bool wait(F done, float seconds, const std::string& what) {
+        for (int f = 0; f < static_cast<int>(seconds * 60) && !done(); ++f) step();
+        return check(static_cast<bool>(done()), "waited in vain for " + what);
+    }
+    [[nodiscard]] Vec2 view(Vec2 p) const { return kitchen()->_viewNode->convertToWorldSpace(p); }
+
+    // ---- the menu -----------------------------------------------------------------------------
+    [[nodiscard]] static bool reachable(const eng::Node* item) {
+        auto* ui = kitchen() ? live(kitchen()->_ui) : nullptr;
+        if (!ui || !item || !item->isVisibleInTree() || !common::gui::ScrollView::inBand(item->getPosition().y)) return false;
+        return ui->_clip && ui->_clip->stencilCovers(center(item));
+    }
+    template <class Item>
+    [[nodiscard]] static Item* menuItem(int id) {
+        auto* ui = kitchen() ? live(kitchen()->_ui) : nullptr;
+        if (!ui) return nullptr;
+        for (auto& n : ui->_foods)
+            if (auto* item = dynamic_cast<Item*>(n.get()); item && item->_typeId == id && !item->isDestroyed()) return item;
+        return nullptr;
+    }
+    template <class Item>
+    bool waitForItem(int id, Vec2& at) {
+        if (!wait([&] { return reachable(menuItem<Item>(id)); }, 20, "menu item " + std::to_string(id))) return false;
+        at = center(menuItem<Item>(id));
+        return true;
+    }
+
+    // ---- the four foods -------------------------------------------------------------------------
+    bool chooseFood(int id, warmsoupmake::Stage stage) {
+        Vec2 at;
+        if (!waitForItem<warmsoupmake::Uifood>(id, at)) return false;
+        drag(at, {400, 420}, 10);
+        return wait([&] { return kitchen()->stage() == stage; }, 3, "the stage of food " + std::to_string(id));
+    }
+    bool foodDone() { return wait([] { return !live(kitchen()->_plate); }, 6, "the food plate leaving"); }
+
+    bool cabbage() {
+        if (!chooseFood(1, warmsoupmake::Stage::Cabbage)) return false;
+        auto* veg = findOf<warmsoupmake::Vegetables>();
+        if (!check(veg, "no cabbage") || !wait([&] { return !veg->_lock; }, 2, "the cabbage")) return false;
+        for (int id = 5; id >= 1; --id) {
+            auto* leaf = veg->_leafs[static_cast<size_t>(id - 1)].get();
+            tap(leaf->convertToWorldSpace({leaf->getContentSize().width / 2, leaf->getContentSize().height - 4}));
+            advance(1);
+        }
+        return foodDone();
+    }
+    bool corn() {
+        if (!chooseFood(2, warmsoupmake::Stage::Corn)) return false;
+        auto* cob = findOf<warmsoupmake::Strippingcorn>();
+        if (!check(cob, "no corn") || !wait([&] { return !cob->_lock; }, 2, "the corn")) return false;
+        std::vector<Vec2> kernels;
+        for (Vec2 p : warmsoupmake::kCornPos) kernels.push_back(cob->_centerNode->convertToWorldSpace(p));
+        down(0, kernels[0]);
+        step();
+        for (Vec2 k : kernels) {
+            move(0, k);
+            step();
+        }
+        up(0, kernels.back());
+        step();
+        return wait([&] { return cob->_finished; }, 3, "the last kernel") && foodDone();
+    }
+    bool peelPotato() {
+        if (!chooseFood(4, warmsoupmake::Stage::Peeling)) return false;
+        auto* knife = findOf<warmsoupmake::Knife>();
+        if (!check(knife, "no peeler")) return false;
+        for (int strip = 0; strip < 6; ++strip) {
+            if (!wait([&] { return !knife->_lock; }, 3, "the peeler for strip " + std::to_string(strip + 1))) return false;
+            const Vec2 from = center(knife);
+            drag(from, from + Vec2{200, 0}, 40);
+            advance(0.3f);
+        }
+        return wait([] { return kitchen()->stage() == warmsoupmake::Stage::Potato; }, 4, "the potato's cutting");
+    }
+    // Strokes through the widest piece until the plate comes, then the pieces go to it.
+    bool cutFood(int splits) {
+        if (!wait([] { auto* c = findOf<warmsoupmake::Cut>(); return c && c->isCutting(); }, 3, "the cutting"))
+            return false;
+        for (int n = 0; n < splits; ++n) {
+            if (!strokeWidest()) return false;
+            advance(0.7f);
+        }
+        if (!wait([] { return find([](eng::Node* n) { return n->getClassName() == "Cutgroup"; }) && live(kitchen()->_plate); },
+                  3, "the cut pieces and the plate"))
+            return false;
+        advance(0.6f);
+        auto* group = find([](eng::Node* n) { return n->getClassName() == "Cutgroup"; });
+        if (!check(group, "no cut pieces")) return false;
+        drag(center(group), {300, 300}, 10);
+        return foodDone();
+    }
+    bool strokeWidest() {
+        auto world = kitchen()->_world.lock();
+        if (!check(world != nullptr, "no physics world")) return false;
+        float best = -1, minX = 0, maxX = 0, minY = 0, maxY = 0;
+        for (b2Body* b = world->bodyList(); b; b = b->GetNext()) {
+            eng::PolygonSprite* s = eng::PhysicsWorld::spriteOf(b);
+            if (!s) continue;
+            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+            for (Vec2 v : s->getOutline()) {
+                const Vec2 w = eng::fromB2(b->GetWorldPoint(eng::toB2(v))) * common::PTM_RATIO;
+                x0 = std::min(x0, w.x), x1 = std::max(x1, w.x), y0 = std::min(y0, w.y), y1 = std::max(y1, w.y);
+            }
+            if (x1 - x0 > best) best = x1 - x0, minX = x0, maxX = x1, minY = y0, maxY = y1;
+        }
+        if (!check(best > 0, "nothing to cut")) return false;
+        const float x = (minX + maxX) / 2;
+        const Vec2 from{x, maxY + 30}, to{x, minY - 30};
+        drag(from, to, static_cast<int>((from.y - to.y) / 10) + 1);
+        step();
+        return true;
+    }
+
+    // ---- flavours ------------------------------------------------------------------------------
+    // A bottle pours over the pot; a shaker is shaken `shakes` times there.
+    bool flavour(int id, int shakes = 0) {
+        const size_t left = kitchen()->_curFoods.size();
+        Vec2 from;
+        if (!waitForItem<warmsoupmake::Uiflavour>(id, from)) return false;
+        const Vec2 over = view({-20, 150});
+        down(0, from);
+        step();
+        for (int i = 1; i <= 8; ++i) {
+            move(0, from + (over - from) * (static_cast<float>(i) / 8));
+            step();
+        }
+        const int frames = shakes > 0 ? static_cast<int>((1.5f * static_cast<float>(shakes - 1) + 1.2f) * 60) : 0;
+        for (int f = 0; f < frames; ++f) {
+            move(0, over + Vec2{static_cast<float>(f % 2) * 6, 0});
+            step();
+        }
+        up(0, over);
+        step();
+        return wait([&] { return kitchen() && kitchen()->_curFoods.size() == left - 1; }, 4,
+                    "flavour " + std::to_string(id) + " done");
+    }
+
+    // ---- the serving ---------------------------------------------------------------------------
+    template <class T>
+    [[nodiscard]] static eng::Node* free(const std::shared_ptr<T>& n) {
+        return n && !n->isDestroyed() && !n->_lock ? n.get() : nullptr;
+    }
+    eng::Node* freeNode(eng::Node* (*field)(warmsoup::Main*), float seconds) {
+        eng::Node* out = nullptr;
+        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+            if (room() && (out = field(room()))) return out;
+            step();
+        }
+        return nullptr;
+    }
+    // Drags the node on the zoomed layer from its place to `to`.
+    void carry(eng::Node* node, Vec2 to, float divisor) {
+        const Vec2 from = center(node);
+        drag(from, from + (to - node->getPosition()) * divisor, 8);
+    }
+};
+
+}  // namespace soupkit
