@@ -69,6 +69,13 @@ void OrnamentItem::onRender() {
     display(_image);
 }
 
+void OrnamentItem::onDestructor() {
+    Item::onDestructor();
+    // The finger that held it gets no more calls: nothing would ever take the picture away.
+    if (!flying_ && _move) _move->removeFromParent(true);
+    _move = nullptr;
+}
+
 float OrnamentItem::dragScale() const {
     if (_kind.kind == OrnamentType::Hat && _id >= 1 && _id <= 5) return _scales[static_cast<size_t>(_id) - 1];
     return _kind.dragScale;
@@ -199,6 +206,7 @@ void OrnamentItem::fly(const std::shared_ptr<eng::Node>& move, eng::Vec2 target,
     std::shared_ptr<common::Scrollview> from = bar();
     std::weak_ptr<common::Scrollview> barRef = from;
     OrnamentOwner* owner = owner_;
+    flying_ = true;
     dv::A::line({dv::A::union_({dv::A::scaleTo(0.3f, peak), dv::A::jumpTo(0.3f, target, height, 1)}),
                  dv::A::union_({dv::A::scaleTo(0.05f, rest), dv::A::moveTo(0.05f, target)}),
                  dv::A::fn([self, moving, barRef, owner, place = std::move(place)] {
@@ -208,6 +216,7 @@ void OrnamentItem::fly(const std::shared_ptr<eng::Node>& move, eng::Vec2 target,
                      if (b && owner->isBarOpen(b.get())) owner->okEnter();
                      auto item = std::static_pointer_cast<OrnamentItem>(self.lock());
                      if (item && !item->isDestroyed()) {
+                         item->flying_ = false;
                          item->removeMoveNode();
                          item->goBackshow();
                      } else if (auto m = moving.lock()) {

@@ -105,6 +105,8 @@ public:
                                                 OrnamentOwner* owner);
 
     void onRender() override;
+    // A drag picture held out of a bar that goes away goes with it, unless it is flying.
+    void onDestructor() override;
 
     void beganEven(float x, float y) override;
     void movedEven(float /*x*/, float /*y*/) override {}
@@ -141,6 +143,7 @@ private:
              std::function<void(OrnamentOwner&)> place);
 
     OrnamentOwner* owner_;  // the main layer outlives its bars
+    bool flying_ = false;
 };
 
 }  // namespace snowman

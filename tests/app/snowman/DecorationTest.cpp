@@ -314,6 +314,27 @@ TEST_F(Decoration, AnItemHeldThroughTheTickFallsBackAndBringsNoTickButton) {
     EXPECT_EQ(m->_stage, 2);
 }
 
+TEST_F(Decoration, AnItemHeldWhileItsBarGoesLeavesNoPictureBehind) {
+    ASSERT_TRUE(openBar());
+    dropOnOutline(1);
+    advance(0.4f);
+    ASSERT_TRUE(advanceUntil([&] { return m->_okBtn->_enter && m->_okBtn->isTouchBound(); }, 2));
+    OrnamentItem* second = item(2);
+    down(0, center(second));
+    step();
+    move(0, {500, 450});
+    step();
+    ASSERT_TRUE(second->_move);
+    std::weak_ptr<eng::Node> picture = second->_move;
+    tap(center(m->_okBtn->button.get()), 1);
+    advance(0.5f);  // the bar is out and gone, the finger still down
+    EXPECT_FALSE(eng::alive(picture));
+    up(0, {500, 450});
+    step();
+    ASSERT_TRUE(openBar());
+    EXPECT_EQ(m->_stage, 2);
+}
+
 TEST_F(Decoration, AFlightUnderTheTickIsPlacedButBringsNoTickButton) {
     ASSERT_TRUE(toGiftBar());
     dropGift(2, {300, 300});
