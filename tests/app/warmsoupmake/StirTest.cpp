@@ -165,7 +165,9 @@ TEST_F(Stirring, TheStirringSoundsAlternateAndNeverOverlap) {
     ASSERT_GE(clips.size(), 4u);
     for (size_t i = 0; i < clips.size(); ++i) {
         EXPECT_EQ(clips[i], i % 2 ? "sfx23728030" : "sfx23728029") << i;
-        if (i) EXPECT_GE(frames[i] - frames[i - 1], 42) << "0.7 s apart";
+        if (i) {
+            EXPECT_GE(frames[i] - frames[i - 1], 42) << "0.7 s apart";
+        }
     }
 }
 
