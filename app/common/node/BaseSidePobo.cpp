@@ -128,11 +128,9 @@ void BaseSidePobo::speakEndReally() {
         speakEnd();
         return;
     }
-    // Talk 4 hands over to the owner; without one there is nobody to hand over to.
-    auto* owner = dynamic_cast<SpeakOwner*>(liveLayer());
-    if (!owner) return;
+    // Talk 4 ends with breathing and hands over to the owner, when there is one.
     breathe();
-    owner->pandaMoveDown();
+    if (auto* owner = dynamic_cast<SpeakOwner*>(liveLayer())) owner->pandaMoveDown();
 }
 
 void BaseSidePobo::breathe() { play("spb_hx"); }

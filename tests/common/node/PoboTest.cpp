@@ -215,13 +215,23 @@ TEST_F(Pobo, TalkFourEndsWithBreathingAndTheOwnersMoveDown) {
     EXPECT_EQ(owner->movedDown, 1);
 }
 
-TEST_F(Pobo, TalkWithoutItsPreconditionsDoesNothing) {
-    // Talk 4 with no owner layer.
+TEST_F(Pobo, TalkWithoutItsPreconditions) {
+    // Talk 4 with no owner layer: she still breathes; there is nobody to move down.
     auto lone = make<BaseSidePobo>({.file = "bone/sj_spb", .armatureName = "spb"});
     step();
     lone->speakBegin(4);
     lone->speakEndReally();
-    EXPECT_EQ(lone->currentClip(), "spb_sh4");
+    EXPECT_EQ(lone->currentClip(), "spb_hx");
+    // An owner layer that has gone: the same, and no call on it.
+    auto gone = std::make_shared<Owner>();
+    gone->to(scene_);
+    auto orphan = make<BaseSidePobo>({.file = "bone/sj_spb", .armatureName = "spb", .layer = gone.get()});
+    step();
+    orphan->speakBegin(4);
+    gone->removeFromParent(true);
+    orphan->speakEndReally();
+    EXPECT_EQ(orphan->currentClip(), "spb_hx");
+    EXPECT_EQ(gone->movedDown, 0);
     // speaking and speakEnd before any speakBegin.
     auto fresh = make<BaseSidePobo>({.file = "bone/sj_spb", .armatureName = "spb", .animName = "spb_hx"});
     step();
