@@ -45,16 +45,16 @@ void OkBtnBase::onRender() {
     button = hit;
 }
 
-void OkBtnBase::enter(bool keepLocked) {
+void OkBtnBase::enter() {
     if (_leave || _enter) return;
     _enter = true;
     unbindTouch();
     stop();
     p(_pos).rotate(-90).scale(0.9f);
-    A::line({A::easing("backout", A::rotateTo(0.5f, 0)), A::fn([this, keepLocked] {
+    A::line({A::easing("backout", A::rotateTo(0.5f, 0)), A::fn([this] {
                  // A leave during the swing owns the button from then on.
                  if (_leave) return;
-                 if (!keepLocked) bindTouch();
+                 bindTouch();
                  shake();
              }),
              A::delay(2), A::fn([this] {

@@ -32,9 +32,8 @@ public:
 
     void onRender() override;
 
-    // Swings the button in; ignored while it is in or leaving. With keepLocked the button
-    // takes no taps after the swing until its owner binds its touch.
-    void enter(bool keepLocked = false);
+    // Swings the button in; ignored while it is in or leaving.
+    void enter();
     // Withdraws the button and runs btnEven right after the fly-out has started. On a button
     // that is not in, only stops the icon pulse.
     void leave();
