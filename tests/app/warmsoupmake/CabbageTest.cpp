@@ -7,6 +7,7 @@
 
 #include "app/warmsoupmake/node/Leaf.h"
 #include "app/warmsoupmake/node/Plate.h"
+#include "app/warmsoupmake/node/Pot.h"
 #include "app/warmsoupmake/node/Ui.h"
 #include "app/warmsoupmake/node/Uifood.h"
 #include "app/warmsoupmake/node/Vegetables.h"
@@ -156,6 +157,28 @@ TEST_F(Cabbage, ALeafWithNoPlateToGoToBringsOneAndWaitsForIt) {
     EXPECT_EQ(cabbage->_indexLeaf, 5) << "still flying";
     advance(0.7f);
     EXPECT_EQ(cabbage->_indexLeaf, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The cabbage as the last of the four foods: the pot stage follows the slide, not a menu.
+TEST_F(Cabbage, AsTheLastFoodItsSlideIsFollowedByThePotStage) {
+    main->_curFoods.clear();
+    for (int id = 5; id >= 1; --id) {
+        Leaf* l = leaf(id);
+        tap(onScreen(l, {l->cw() / 2, l->ch() - 4}));
+        advance(1.0f);
+    }
+    advance(0.4f);
+    EXPECT_EQ(main->stage(), warmsoupmake::Stage::Pot);
+    EXPECT_FALSE(ui());
+    EXPECT_FALSE(this->plate());
+    EXPECT_TRUE(live(main->_pot));
+    EXPECT_TRUE(live(main->_soupPlate));
+    EXPECT_FALSE(findOf<Vegetables>());
+    EXPECT_TRUE(errors().empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/common/constant/PublicMethod.h"
 #include "app/warmsoupmake/node/Plate.h"
+#include "app/warmsoupmake/node/Pot.h"
 #include "app/warmsoupmake/node/Strippingcorn.h"
 #include "app/warmsoupmake/node/Ui.h"
 #include "app/warmsoupmake/node/Uifood.h"
@@ -161,6 +162,26 @@ TEST_F(Corn, TheDoneCornTakesNoMoreTouchesAndItsGuideStaysAway) {
     tap(650, 150);
     advance(4);
     EXPECT_FALSE(handShows());
+}
+
+}  // namespace
+
+namespace {
+
+// The corn as the last of the four foods: the pot stage follows the slide, not a menu, and it
+// clears the kernels with the rest of the view node.
+TEST_F(Corn, AsTheLastFoodItsSlideIsFollowedByThePotStage) {
+    main->_curFoods.clear();
+    stripAll();
+    advance(1.4f);
+    EXPECT_EQ(main->stage(), warmsoupmake::Stage::Pot);
+    EXPECT_FALSE(ui());
+    EXPECT_FALSE(this->plate());
+    EXPECT_TRUE(live(main->_pot));
+    EXPECT_TRUE(live(main->_soupPlate));
+    for (auto& k : main->_corns) EXPECT_FALSE(live(k));
+    EXPECT_FALSE(findOf<Strippingcorn>());
+    EXPECT_TRUE(errors().empty());
 }
 
 }  // namespace
