@@ -52,9 +52,9 @@ void OkBtnBase::enter() {
     stop();
     p(_pos).rotate(-90).scale(0.9f);
     A::line({A::easing("backout", A::rotateTo(0.5f, 0)), A::fn([this] {
-                 // A leave during the swing owns the button from then on.
-                 if (_leave) return;
-                 bindTouch();
+                 // A leave during the swing owns the button from then on: it wobbles on
+                 // through the fly-out, as after any leave, but takes no touch again.
+                 if (!_leave) bindTouch();
                  shake();
              }),
              A::delay(2), A::fn([this] {

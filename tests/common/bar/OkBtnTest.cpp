@@ -148,7 +148,7 @@ TEST_F(OkBtn, ALeaveDuringTheSwingKeepsTheButtonOut) {
     advance(3);  // past the time of the pulse
     EXPECT_FALSE(pulsing(*ok));
     EXPECT_FLOAT_EQ(ok->_icon->scale(), 1);
-    EXPECT_EQ(ok->numberOfRunningActions(), 0u);
+    EXPECT_EQ(ok->numberOfRunningActions(), 1u);  // the wobble, as after any leave
 
     // The next entry works as from out, with a single pulse.
     ok->enter();
