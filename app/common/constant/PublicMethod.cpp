@@ -225,42 +225,34 @@ void PublicMethod::addHandMoveOnce(NodeArg node, NodeArg layer, float x, float y
 
 void PublicMethod::addHand(NodeArg node, NodeArg layer, float x, float y, std::optional<bool> isneedLight,
                            bool /*ismove*/) {
-    auto hand = makeHand(node, layer, x, y);
-    if (!hand) return;
-    eng::Node* h = hand.get();
-    Vec2 start = hand->p();
-    eng::Node::Weak layerWeak = layer->weak();
-    std::vector<dv::Step> steps{dv::A::show(), press()};
-    if (isneedLight.value_or(true))
-        steps.push_back(dv::A::fn([this, start, layerWeak] {
-            if (auto l = layerWeak.lock()) addGuideLight(start, l.get());
-        }));
-    steps.push_back(dv::A::delay(0.5f));
-    steps.push_back(dv::A::fn([] { dv::soundEffect::play(kSwipeEffect); }));
-    steps.push_back(dv::A::moveBy(1.0f, {0, 250}));
-    steps.push_back(dv::A::delay(0.5f));
-    steps.push_back(restOn(h));
-    steps.push_back(lift());
-    steps.push_back(dv::A::moveBy(1.0f / 60, {0, -250}));
-    dv::A::cycle(steps).at(h);
+    lightedHandCycle(node, layer, x, y, isneedLight.value_or(true), kSwipeEffect, Vec2{0, 250});
 }
 
 void PublicMethod::addTouchHand(NodeArg node, NodeArg layer, float x, float y, std::optional<bool> isneedLight) {
+    lightedHandCycle(node, layer, x, y, isneedLight.value_or(true), kTapEffect, std::nullopt);
+}
+
+// The endless hand of addHand and addTouchHand: press, an optional glow where it starts, the
+// effect, an optional swipe, then rest and lift (and back to the start after a swipe).
+void PublicMethod::lightedHandCycle(NodeArg node, NodeArg layer, float x, float y, bool light, const char* effect,
+                                    std::optional<Vec2> swipe) {
     auto hand = makeHand(node, layer, x, y);
     if (!hand) return;
     eng::Node* h = hand.get();
     Vec2 start = hand->p();
     eng::Node::Weak layerWeak = layer->weak();
     std::vector<dv::Step> steps{dv::A::show(), press()};
-    if (isneedLight.value_or(true))
+    if (light)
         steps.push_back(dv::A::fn([this, start, layerWeak] {
             if (auto l = layerWeak.lock()) addGuideLight(start, l.get());
         }));
     steps.push_back(dv::A::delay(0.5f));
-    steps.push_back(dv::A::fn([] { dv::soundEffect::play(kTapEffect); }));
+    steps.push_back(dv::A::fn([effect] { dv::soundEffect::play(effect); }));
+    if (swipe) steps.push_back(dv::A::moveBy(1.0f, *swipe));
     steps.push_back(dv::A::delay(0.5f));
     steps.push_back(restOn(h));
     steps.push_back(lift());
+    if (swipe) steps.push_back(dv::A::moveBy(1.0f / 60, -*swipe));
     dv::A::cycle(steps).at(h);
 }
 

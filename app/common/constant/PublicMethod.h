@@ -330,6 +330,9 @@ public:
     void loadAdvertising(NodeArg layer);
 
 private:
+    void lightedHandCycle(NodeArg node, NodeArg layer, float x, float y, bool light, const char* effect,
+                          std::optional<eng::Vec2> swipe);
+
     using ListReader = std::function<std::vector<eng::Node*>()>;
 
     static eng::Node* nodeOf(eng::Node* n) { return n; }
