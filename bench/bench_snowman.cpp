@@ -33,7 +33,7 @@ public:
         auto& tc = eng::TextureCache::get();
         tc.clear();
         tc.setSearchPaths({std::string(AW_SOURCE_DIR) + "/src", std::string(AW_SOURCE_DIR) + "/res"});
-        tc.loadManifest(std::string(AW_SOURCE_DIR) + "/res/manifest.json");
+        tc.loadManifests(std::string(AW_SOURCE_DIR) + "/res");
         std::string tmpl = (fs::temp_directory_path() / "awbench-XXXXXX").string();
         if (char* made = mkdtemp(tmpl.data())) store_ = made;
         host::settings() = host::defaults();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/gfx/Fragments.h"
 
 namespace eng {
 
@@ -183,6 +185,35 @@ std::optional<ArmatureData> parseArmature(const std::string& textIn, const std::
     return out;
 }
 
+namespace {
+// Bones and clips that an activity adds to a shared armature live beside it, in
+// "<name>.d/*.json" ({"bones": [...], "clips": {...}}), so activities never edit one file.
+std::string withFragments(const std::string& path, std::string text) {
+    namespace fs = std::filesystem;
+    fs::path p(path);
+    auto parts = jsonFragments(p.parent_path().string(), p.stem().string());
+    if (parts.size() <= 1 || parts.front() != p.string()) return text;
+    json base = json::parse(text, nullptr, false);
+    if (base.is_discarded() || !base.is_object()) return text;
+    for (size_t i = 1; i < parts.size(); ++i) {
+        std::ifstream in(parts[i], std::ios::binary);
+        json add = json::parse(in, nullptr, false);
+        if (add.is_discarded() || !add.is_object()) {
+            logLine("armature: malformed addition " + parts[i] + "; skipped");
+            continue;
+        }
+        if (add.contains("bones") && add["bones"].is_array() && base["bones"].is_array()) {
+            for (auto& b : add["bones"]) base["bones"].push_back(b);
+        }
+        if (add.contains("clips") && add["clips"].is_object()) {
+            if (!base.contains("clips") || !base["clips"].is_object()) base["clips"] = json::object();
+            for (auto& [name, c] : add["clips"].items()) base["clips"][name] = c;
+        }
+    }
+    return base.dump();
+}
+}  // namespace
+
 std::optional<ArmatureData> loadArmatureFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -191,7 +222,7 @@ std::optional<ArmatureData> loadArmatureFile(const std::string& path) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    return parseArmature(ss.str(), path);
+    return parseArmature(withFragments(path, ss.str()), path);
 }
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/Errors.h"
 #include "engine/Log.h"
+#include "engine/gfx/Fragments.h"
 
 namespace eng {
 
@@ -75,13 +76,21 @@ double Mixer::now() const {
 void Mixer::ensureTable() {
     if (tableLoaded_) return;
     tableLoaded_ = true;
-    std::string file = std::string(AW_SOURCE_DIR) + "/res/sounds.json";
-    std::ifstream probe(file);
-    if (probe) loadLengths(file);
+    auto files = jsonFragments(std::string(AW_SOURCE_DIR) + "/res", "sounds");
+    for (size_t i = 0; i < files.size(); ++i) readLengths(files[i], i == 0);
 }
 
 bool Mixer::loadLengths(const std::string& file) {
     tableLoaded_ = true;
+    return readLengths(file, true);
+}
+
+bool Mixer::addLengths(const std::string& file) {
+    ensureTable();
+    return readLengths(file, false);
+}
+
+bool Mixer::readLengths(const std::string& file, bool replace) {
     std::ifstream in(file);
     if (!in) {
         logLine("sound: cannot read the length table " + file);
@@ -92,7 +101,7 @@ bool Mixer::loadLengths(const std::string& file) {
         logLine("sound: malformed length table " + file + " (expected {\"sounds\": {name: seconds}})");
         return false;
     }
-    lengths_.clear();
+    if (replace) lengths_.clear();
     for (auto& [name, v] : j["sounds"].items()) {
         if (v.is_number() && v.get<double>() > 0 && std::isfinite(v.get<double>())) {
             lengths_[name] = v.get<double>();

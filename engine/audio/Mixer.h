@@ -33,7 +33,10 @@ public:
 
     // Replaces the table of lengths with {"sounds": {"name": seconds, ...}} from a file.
     // Entries that are not positive numbers are skipped with one log line.
+    // The default table is res/sounds.json and then res/sounds.d/*.json, one file per activity.
     bool loadLengths(const std::string& file);
+    // Adds a file's entries to the table (a later entry of the same name wins).
+    bool addLengths(const std::string& file);
     void setLength(const std::string& clip, double seconds);
     // The table's length, or nothing when the clip is unknown.
     [[nodiscard]] std::optional<double> knownLength(const std::string& clip);
@@ -107,6 +110,7 @@ private:
     void resetState();
     [[nodiscard]] double now() const;
     void ensureTable();
+    bool readLengths(const std::string& file, bool replace);
     double lengthFor(const std::string& clip);
     SoundHandle start(const std::string& clip, bool loop, bool owned);
     Sound* find(SoundHandle h);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/gfx/Fragments.h"
 #include "engine/gfx/Placeholder.h"
 #include "engine/gfx/Png.h"
 
@@ -40,8 +41,7 @@ TextureCache::TextureCache() {
     // The source tree's assets, so every named picture has its stable size from the start.
     std::string res = std::string(AW_SOURCE_DIR) + "/res";
     searchPaths_ = {res};
-    std::error_code ec;
-    if (fs::is_regular_file(res + "/manifest.json", ec)) loadManifest(res + "/manifest.json");
+    loadManifests(res);
 #endif
 }
 
@@ -95,6 +95,10 @@ bool TextureCache::loadManifest(const std::string& file) {
         }
     }
     return true;
+}
+
+void TextureCache::loadManifests(const std::string& resDir) {
+    for (const auto& file : jsonFragments(resDir, "manifest")) loadManifest(file);
 }
 
 TexturePtr TextureCache::load(const std::string& rawName) {

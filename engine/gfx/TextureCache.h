@@ -31,6 +31,9 @@ public:
 
     // Placeholder sizes and colours by picture name, from a manifest file.
     bool loadManifest(const std::string& file);
+    // A res/ folder's manifest.json, then every manifest.d/*.json in name order (one file per
+    // activity, so activities add pictures without touching each other's lists).
+    void loadManifests(const std::string& resDir);
     struct Entry {
         Size size{64, 64};
         Color4B color{200, 200, 200, 255};

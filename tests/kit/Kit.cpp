@@ -26,8 +26,7 @@ void Fixture::SetUp() {
     tc.clear();
     tc.setSearchPaths({std::string(AW_SOURCE_DIR) + "/src", std::string(AW_SOURCE_DIR) + "/res"});
     std::error_code ec;
-    if (fs::exists(std::string(AW_SOURCE_DIR) + "/res/manifest.json", ec))
-        tc.loadManifest(std::string(AW_SOURCE_DIR) + "/res/manifest.json");
+    tc.loadManifests(std::string(AW_SOURCE_DIR) + "/res");
     tc.loadManifest(std::string(AW_SOURCE_DIR) + "/tests/kit/manifest.json");
 
     std::string tmpl = (fs::temp_directory_path() / "awtest-XXXXXX").string();
