@@ -54,14 +54,53 @@ public:
     void loadGuide();
     void cancelGuide();
 
-    // ---- spreading and drying -----------------------------------------------------------
+    // ---- spreading -----------------------------------------------------------------------
     void loadGrassmat();
     void loadRake();
     void getStrokePoint();
     void dumpRice();
+    void enlargeButton();
+    void rakeEnter();
+    void pullRice();
+    void collisionDetection();
+    // True (once) when more than `threshold` of the grid is reached: the rest is stamped and
+    // the stage ends.
+    bool checkFinish(double threshold = 0.75);
+    void loadRakeGuide();
+    void cancelRakeGuide();
+    void rakeShake();
+    void closeRakeShake();
+    void spreadParticleShow();
+    void rakeOut();
+    void narrowButton();
+
+    // ---- drying and end -----------------------------------------------------------------
+    void loadSun();
+    void loadProgressBar();
+    void loadGuideSun();
+    void cancelGuideSun();
+    void sunParticleShow();
+    void hideSunParticle();
+    void dryParticleShow();
+    void hideDryParticle();
+    void finishParticleShow();
+    void loadFinishPanda();
+    void enterNext();
+
+    // The coverage grid: 11 columns of 6, x from O + 210 + X in steps of 52.5, y from 230 + Y
+    // down in steps of 34; a point counts when the rake's head comes within 17.
+    static constexpr int kGridColumns = 11, kGridRows = 6;
+    static constexpr float kGridReach = 17;
+    // The rake's head relative to its position.
+    static constexpr eng::Vec2 kRakeHead{-50, 50};
+    static constexpr float kZoom = 1.3f;
 
     [[nodiscard]] Stage stage() const { return _stage; }
     [[nodiscard]] Harvester* harvester() const;
+    [[nodiscard]] TextureSprite* grassmat() const;
+    [[nodiscard]] Rake* rakeNode() const;
+    [[nodiscard]] Sunsprite* sunNode() const;
+    [[nodiscard]] Bar* progressBar() const;
     // The harvester's home row place: x, and y of row r.
     [[nodiscard]] static float rowY(int row);
 
@@ -79,6 +118,19 @@ public:
     dv::SoundHandle _autumnEffect = 0;
 
     std::weak_ptr<TextureSprite> _grassmat;
+    std::weak_ptr<dv::Sprite> _grassmatRice;
+    std::weak_ptr<dv::Sprite> _dottedFrame;
+    std::weak_ptr<Rake> _rakeNode;
+    std::weak_ptr<Sunsprite> _sunNode;
+    std::weak_ptr<Bar> _progressBar;
+    std::vector<eng::Vec2> _strokePoint;
+    int _totalPoints = 0;
+    int _count = 0;
+    double _ratio = 0;
+    std::optional<eng::ActionHandle> _guideRake, _frameGuide;
+    std::optional<eng::ActionHandle> _guideSun;
+    std::optional<eng::ActionHandle> _rakeShakeAct;
+    std::weak_ptr<dv::Particle> _spreadParticle, _sunPticle, _dryParticle, _finishParticle;
 
 private:
     Stage _stage = Stage::Building;
