@@ -310,7 +310,8 @@ void Main::collisionDetection() {
     Rake* rake = rakeNode();
     if (!rake) return;
     const eng::Vec2 head = rake->p() + kRakeHead;
-    const double reach2 = static_cast<double>(kGridReach) * kGridReach;
+    // Inclusive: a point exactly 17 away counts, also when float places round it by an ulp.
+    const double reach2 = static_cast<double>(kGridReach) * kGridReach + 1e-3;
     auto reached = [&](Vec2 pt) {
         const double dx = static_cast<double>(pt.x) - head.x, dy = static_cast<double>(pt.y) - head.y;
         return dx * dx + dy * dy <= reach2;

@@ -163,7 +163,7 @@ TEST_F(Dry, TheSunIsRefusedBeforeItLandsAndTheBarSwallowsTouches) {
 TEST_F(Dry, TheCheerTalksThreeLoopsWhateverTheVoiceAndThePassageFollows) {
     for (double voice : {0.5, 9.0}) {
         SCOPED_TRACE(voice);
-        eng::Director::reset();
+        restart();
         toDrying();
         eng::Mixer::get().setLength("v237145", voice);
         dropVoiceLengths();  // v237144 and v237183 without lengths: 4 s each

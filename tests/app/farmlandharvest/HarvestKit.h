@@ -15,6 +15,7 @@
 #include "engine/audio/Mixer.h"
 #include "framework/D.h"
 #include "host/Game.h"
+#include "host/Settings.h"
 #include "tests/kit/Kit.h"
 
 namespace harvestkit {
@@ -29,6 +30,11 @@ protected:
         if (lengthsChanged_) restoreLengths();
     }
 
+    // A fresh director with the same screen (a reset director forgets the visible size).
+    void restart() {
+        eng::Director::reset();
+        host::apply(host::settings());
+    }
     // The scene shown, its render done.
     void enter(const dv::Params& params = {}) {
         host::game().enterScene("farmlandharvest", params);

@@ -11,8 +11,10 @@
 #include "tests/app/farmlandharvest/HarvestKit.h"
 #include "tests/kit/Monkey.h"
 
-KIT_MONKEY_SCENE("farmlandharvest");
-KIT_MONKEY_SCENE("farmlandharvest", .isSpread = true);
+namespace {
+[[maybe_unused]] const bool kRegistered = kit::registerMonkeyScene("farmlandharvest", {}, 120) &&
+                                          kit::registerMonkeyScene("farmlandharvest", {.isSpread = true}, 120);
+}  // namespace
 
 namespace {
 
@@ -49,7 +51,7 @@ TEST_F(Harvest, TheContactTestAbsorbsAtFortyAndCutsAtTwentyBeforeAPlant) {
     };
     for (const Case& c : {Case{0, false, false}, Case{0.5f, true, false}, Case{20, true, false}, Case{20.5f, true, true}}) {
         SCOPED_TRACE(c.hx);
-        eng::Director::reset();
+        restart();
         toHarvest();
         h = harvester();
         h->p(x1 - 180 + c.hx, h->py());
@@ -278,7 +280,7 @@ TEST_F(Harvest, TheDriveSoundLoopsWhileHeldPlaysOutOnReleaseAndStopsOffScreen) {
 TEST_F(Harvest, TheSpotlightComesOnlyWithAFirstGuideBeforeAnyTouch) {
     for (bool touchFirst : {false, true}) {
         SCOPED_TRACE(touchFirst);
-        eng::Director::reset();
+        restart();
         toHarvest();
         if (touchFirst) {
             tap(grip());

@@ -54,7 +54,7 @@ TEST_F(Intro, TheTwoLinesFollowTheVoiceLengthsOrTheFallbacks) {
     };
     for (const Case& c : {Case{true, 3.5f, 4.5f}, Case{false, 3, 5}}) {
         SCOPED_TRACE(c.lengths);
-        eng::Director::reset();
+        restart();
         if (!c.lengths) dropVoiceLengths();
         enter();
         const float first = secondsUntil("v237139", 3);
@@ -113,7 +113,7 @@ TEST_F(Intro, EveryThreeTalksShowTheThreeClipsOnceInAFreshOrder) {
 TEST_F(Intro, GameStartDrivesTheHarvesterInUnlessSpreading) {
     for (bool spread : {false, true}) {
         SCOPED_TRACE(spread);
-        eng::Director::reset();
+        restart();
         enter({.isSpread = spread});
         for (int f = 0; f < 60 * 20 && eng::Mixer::get().clipName(eng::Mixer::get().music()) != "bgm23702"; ++f) step();
         EXPECT_EQ(eng::Mixer::get().clipName(eng::Mixer::get().music()), "bgm23702");

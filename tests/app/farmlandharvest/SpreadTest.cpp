@@ -49,18 +49,18 @@ TEST_F(Spread, TheGridHoldsSixtySixPointsColumnByColumn) {
 
 TEST_F(Spread, APointCountsWithinSeventeenAndMidwayBetweenTwoBothCount) {
     toRaking();
-    auto* m = main();
-    const Vec2 top = m->_strokePoint[6];  // column 2, row 1
+    const Vec2 top = main()->_strokePoint[6];  // column 2, row 1
     struct Case {
         Vec2 offset;
         int counted;
     };
     for (const Case& c : {Case{{0, 17.01f}, 0}, Case{{0, 17}, 1}, Case{{17, 0}, 1}, Case{{0, -17}, 2}, Case{{12.1f, 12.1f}, 0}}) {
         SCOPED_TRACE(testing::Message() << c.offset.x << "," << c.offset.y);
-        eng::Director::reset();
+        restart();
         toRaking();
         headAt(top + c.offset);
         main()->collisionDetection();
+
         EXPECT_EQ(main()->_count, c.counted);
         EXPECT_EQ(main()->_strokePoint.size(), 66u - static_cast<size_t>(c.counted));
         main()->collisionDetection();
@@ -76,7 +76,7 @@ TEST_F(Spread, ThresholdsAreStrictDuringADragAndAtTheRelease) {
     };
     for (const Case& c : {Case{49, 0.75, false}, Case{50, 0.75, true}, Case{33, 0.5, false}, Case{34, 0.5, true}}) {
         SCOPED_TRACE(testing::Message() << c.reached << " at " << c.threshold);
-        eng::Director::reset();
+        restart();
         toRaking();
         auto* m = main();
         // Reach the first `reached` points one by one.
