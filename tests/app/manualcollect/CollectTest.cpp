@@ -140,8 +140,7 @@ TEST_F(Collect, TheIdlePulseComesThreeSecondsAfterEachTouchEndAndTheButterflySto
     EXPECT_TRUE(advanceUntil([] { return played("23700001") == 1; }, 0.2f));
 }
 
-// Needs the shared pulse-chain fix (a second start over a list replaces the first).
-TEST_F(Collect, DISABLED_TwoFingersReleasedTogetherLeaveOnePulseChain) {
+TEST_F(Collect, TwoFingersReleasedTogetherLeaveOnePulseChain) {
     toFirstGuide();
     clearFirstGuide();
     advance(4);
