@@ -105,8 +105,11 @@ void Farmland::loadView() {
     sky->setContentSize({3 * w, h});
     sky->to(_emptyNode, 0).p(-1.5f * w, 0);
 
+    // The full-screen pictures are drawn at BG_SCALE (1.25 on the 960 x 640 base), so the
+    // grounds also cover wider screens.
+    const float bg = host::settings().BG_SCALE;
     auto far = dv::D::img("farmlandharvest/skybg.png");
-    far->to(_emptyNode, 1).anchor(0.5f, 0).p(3 * w - x, 75).scale(1.25f);
+    far->to(_emptyNode, 1).anchor(0.5f, 0).p(3 * w - x, 75).scale(bg);
 
     for (const Piece& piece : kScenery) {
         auto s = dv::D::img(piece.file);
@@ -121,9 +124,9 @@ void Farmland::loadView() {
     dv::D::img("farmlandharvest/rightcloud.png")->to(_emptyNode, 1).anchor(kBottomRight).p(_originNew + w / 2, 150).scale(0.8f);
 
     auto ground = dv::D::img("farmlandharvest/bg1.png");
-    ground->to(_emptyNode, 7).anchor(0.5f, 1).p(-x, 62).scale(1.25f);
+    ground->to(_emptyNode, 7).anchor(0.5f, 1).p(-x, 62).scale(bg);
     auto ground2 = dv::D::img("farmlandharvest/bg1.png");
-    ground2->to(_emptyNode, 6).anchor(0.5f, 1).p(-x + ground->cw() * 1.25f - 2, 62).scale(1.25f);
+    ground2->to(_emptyNode, 6).anchor(0.5f, 1).p(-x + ground->cw() * bg - 2, 62).scale(bg);
     loadCloud();
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/common/constant/PublicMethod.h"
 #include "app/common/layer/BaseButtonLayer.h"
+#include "app/farmlandharvest/node/Rake.h"
 #include "framework/Screen.h"
 #include "host/SelectScene.h"
 #include "host/Settings.h"
@@ -394,6 +395,43 @@ TEST_F(Harvest, SelectEnteredAfterTheBackButtonTakesATap) {
     tap(center(findByName("farmlandharvest")));
     ASSERT_TRUE(host::game().lastEntry());
     EXPECT_EQ(host::game().lastEntry()->name, "farmlandharvest");
+}
+
+}  // namespace
+
+namespace {
+
+using harvestkit::Stage;
+
+class HarvestBadInput : public harvestkit::Fixture {};
+
+// A missing armature or particle file is one log line; the harvester still takes its states.
+TEST_F(HarvestBadInput, AMissingArmatureOrParticleFileIsOneLogLine) {
+    toHarvest();
+    clearLog();
+    auto lost = std::make_shared<farmlandharvest::Harvester>(farmlandharvest::Harvester::Params{
+        .file = "bone/farmlandharvest/none", .armatureName = "sj_sgj", .animName = "sgj_qd", .main = main()});
+    lost->to(main(), 5).p(300, 300);
+    step();
+    EXPECT_EQ(countLog("armature file not found"), 1);
+    lost->harvesterRice();
+    lost->harvesterBreath();
+    advance(0.6f);
+    auto p = dv::P::newParticle("particle/farmlandharvest/none.plist", 0, 0);
+    p->to(main(), 5);
+    EXPECT_EQ(countLog("particle file not found"), 1);
+    step();
+}
+
+// Without a GL context the mat's two textures each log once and the play goes on.
+TEST_F(HarvestBadInput, WithoutGLTheStampsDrawNothingAndThePlayGoesOn) {
+    enter({.isSpread = true});
+    ASSERT_TRUE(until(Stage::Raking, 12));
+    const Vec2 at = center(main()->rakeNode());
+    drag(at, at + Vec2{200, 0}, 20);
+    advance(0.5f);
+    EXPECT_EQ(countLog("render texture: no GL renderer"), 2);
+    EXPECT_GT(main()->_count, 0);
 }
 
 }  // namespace
