@@ -51,8 +51,9 @@ TEST_F(CookDrawn, RawPiecesGoInTheFlameBurnsAndTheCookedPlateShowsOverTheDarkene
     img = frame();
     const Vec2 flame{412.3f + host::settings().X_OFFSET, 70 + 30};
     const eng::Color4B f = at(img, flame);
-    EXPECT_GT(f.r, 240);
-    EXPECT_LT(f.b, 90) << "the flame's orange under the pot";
+    // The flame's orange (drawn at 90 per cent over the stove) under the pot.
+    EXPECT_GT(f.r, 220);
+    EXPECT_GT(f.r - f.b, 130);
     advance(3.5f);
     press();
     advance(2.4f);
