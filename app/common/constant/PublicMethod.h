@@ -31,6 +31,7 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/nodes/MotionStreak.h"
+#include "framework/A.h"
 #include "framework/ColorNode.h"
 #include "framework/Node.h"
 #include "framework/P.h"
@@ -90,6 +91,15 @@ struct GuideState {
     std::optional<eng::ActionHandle> _colorAction;
 };
 
+// What a drag hint does besides moving: calls at the end of the press, at the end of the
+// 0.5 s wait before the slide and at the end of the slide, and a pause after the lift.
+struct DragCues {
+    std::function<void()> afterPress = {};
+    std::function<void()> beforeSlide = {};
+    std::function<void()> afterSlide = {};
+    std::optional<float> pause = std::nullopt;
+};
+
 // Shader colours, channels 0 to 1.
 struct Rgba {
     float r = 1, g = 1, b = 1, a = 1;
@@ -125,15 +135,22 @@ public:
     // A pulse that moves from item to item of a live list, never the same item twice in a
     // row when there are two or more. The list is read anew at every cycle, so items taken
     // out of it are not drawn again; the chain keeps the list alive while it runs. `index`
-    // (from 1) is the position to avoid.
+    // (from 1) is the position to avoid. One chain per list: a second start over the same
+    // list replaces the running chain.
     template <class List>
     void openGuideItems(std::shared_ptr<List> items, std::optional<float> scaleSize = std::nullopt,
                         std::optional<float> time = std::nullopt, std::optional<int> index = std::nullopt) {
-        openGuideItemsOver(reader(std::move(items)), scaleSize, time, index);
+        const void* key = items.get();
+        startGuideItems(key, reader(std::move(items)), scaleSize, time, index);
     }
+    // Stops the pulse of every item and the chain over this list (and any chain whose pulse
+    // is on one of these items).
     template <class List>
     void stopGuideItems(const List& items) {
-        for (const auto& item : items) stopGuideOf(nodeOf(item));
+        std::vector<eng::Node*> nodes;
+        for (const auto& item : items) nodes.push_back(nodeOf(item));
+        stopChains(&items, nodes);
+        for (eng::Node* n : nodes) stopGuideOf(n);
     }
     template <class List>
     void stopGuideItems(const std::shared_ptr<List>& items) {
@@ -157,6 +174,15 @@ public:
     void addGuideLight(eng::Vec2 targetPos, NodeArg layer);
     // Removes the layer's hand with its streak, then stops the held hint sound (whatever layer).
     void removeGuide(NodeArg layer);
+
+    // Shared by the hint makers (also the cutting layer's hint). A guide hand at node's world
+    // point + (x, y) on the layer (the rest picture, z 6000, anchor (0.1, 0.8), scale 1.2),
+    // set as the layer's `hand`; null, with a log line, when the node or the layer is missing.
+    std::shared_ptr<dv::Sprite> makeHand(NodeArg node, NodeArg layer, float x, float y);
+    // One cycle of a drag hint on the hand: show; the press; 0.5 s; the slide by moveoffset in
+    // 0.8 s; 0.5 s; the rest picture, hidden; 0.2 s; the lift; back by moveoffset at once.
+    [[nodiscard]] static std::vector<dv::Step> dragHandCycle(eng::Node* hand, eng::Vec2 moveoffset,
+                                                             const DragCues& cues = {});
     // The streak of a drag hint's cycle: a new streak on the layer under the hand (the
     // previous cycle's, faded by now, is released) and a helper that keeps it 10 points
     // below the hand every 1/60 s.
@@ -363,12 +389,13 @@ private:
     }
     [[nodiscard]] static eng::Vec2 worldPointOf(const eng::Node* n);
 
-    void openGuideItemsOver(ListReader items, std::optional<float> scaleSize, std::optional<float> time,
-                            std::optional<int> index);
+    void startGuideItems(const void* list, ListReader items, std::optional<float> scaleSize,
+                         std::optional<float> time, std::optional<int> index);
+    // One cycle of chain `id` over `list`; nothing once that chain has been replaced or stopped.
+    void pulseItems(const void* list, uint64_t id, const ListReader& items, std::optional<float> scaleSize,
+                    std::optional<float> time, std::optional<int> index);
+    void stopChains(const void* list, const std::vector<eng::Node*>& items);
     void stopGuideOf(eng::Node* node);
-    // A guide hand at the start point on the layer, set as the layer's hand; null when the
-    // node or the layer is missing.
-    std::shared_ptr<dv::Sprite> makeHand(NodeArg node, NodeArg layer, float x, float y);
     void playHintSound();
     void sweep();
 
@@ -377,6 +404,14 @@ private:
         GuideState state;
     };
     std::unordered_map<const eng::Node*, Entry> fields_;
+    // The running pulse chains of openGuideItems, by list.
+    struct ItemsChain {
+        uint64_t id = 0;
+        eng::ActionHandle action;  // the pulse running now
+        eng::Node::Weak item;      // the item it runs on
+    };
+    std::unordered_map<const void*, ItemsChain> chains_;
+    uint64_t nextChain_ = 0;
     size_t sweepAt_ = 64;
     GuideState scratch_;
 };
