@@ -40,12 +40,6 @@ constexpr std::array<Slot, 18> kHandSlots{{
     {"fpb1_zs_d", "fpb1_zs8.png", 7},
 }};
 
-// A picture into a bone's display slot (slots 0 to 8 are used).
-template <class B>
-void putInSlot(B& bone, const std::string& frame, int slot) {
-    if constexpr (requires { bone.addDisplay(frame, slot); }) bone.addDisplay(frame, slot);
-}
-
 }  // namespace
 
 Pobo::Pobo(Main* layer)
@@ -102,7 +96,7 @@ void Pobo::changeBoneWithFile(const std::string& name, const std::string& file, 
 void Pobo::changeBoneIndex(const std::string& name, const std::string& frame, int slot) {
     auto b = bone(name);
     if (!b) return;
-    putInSlot(b, frame, slot);
+    b.addDisplay(frame, slot);
 }
 
 // ---- eating ------------------------------------------------------------------------------------

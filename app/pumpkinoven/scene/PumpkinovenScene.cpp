@@ -1,11 +1,9 @@
 #include "app/pumpkinoven/scene/PumpkinovenScene.h"
 
+#include "app/common/constant/Banner.h"
 #include "app/pumpkinoven/layer/ButtonLayer.h"
 #include "app/pumpkinoven/layer/MainLayer.h"
 #include "framework/SceneRegistry.h"
-#if __has_include("app/common/constant/Banner.h")
-#include "app/common/constant/Banner.h"
-#endif
 
 namespace pumpkinoven {
 
@@ -15,13 +13,7 @@ void Pumpkinoven::onKeypadBackHandler() {
     if (auto* button = getButtonLayer<common::BaseButtonLayer>()) button->touchBackButtonEvent();
 }
 
-bool Pumpkinoven::isLoadAd() const {
-#if __has_include("app/common/constant/Banner.h")
-    return common::isLoadAd();
-#else
-    return true;
-#endif
-}
+bool Pumpkinoven::isLoadAd() const { return common::isLoadAd(); }
 
 DV_REGISTER_SCENE("pumpkinoven", Pumpkinoven, Main, void, Button);
 
