@@ -98,6 +98,9 @@ bool TextureCache::loadManifest(const std::string& file) {
                 e.color = {channel(c[0]), channel(c[1]), channel(c[2]), c.size() > 3 ? channel(c[3]) : uint8_t{255}};
             }
             if (v.contains("shape")) e.shape = v["shape"].get<std::string>();
+            if (v.contains("hole") && v["hole"].size() == 4)
+                e.hole = Rect{v["hole"][0].get<float>(), v["hole"][1].get<float>(), v["hole"][2].get<float>(),
+                              v["hole"][3].get<float>()};
             if (!(e.size.width >= 0 && e.size.height >= 0 && e.size.width <= 16384 && e.size.height <= 16384))
                 throw std::out_of_range("size");
             manifest_[name] = e;
@@ -122,7 +125,7 @@ void TextureCache::undecodable(Texture& tex, const Entry* e) {
     const Entry& use = e ? *e : fallback;
     tex.width = std::min(static_cast<int>(use.size.width), maxPictureSide());
     tex.height = std::min(static_cast<int>(use.size.height), maxPictureSide());
-    tex.rgba = makePlaceholder(tex.name, tex.width, tex.height, use.color, use.shape).rgba;
+    tex.rgba = makePlaceholder(tex.name, tex.width, tex.height, use.color, use.shape, use.hole).rgba;
 }
 
 TexturePtr TextureCache::load(const std::string& rawName) {
@@ -147,7 +150,7 @@ TexturePtr TextureCache::load(const std::string& rawName) {
         const Entry& use = e ? *e : fallback;
         tex->width = static_cast<int>(use.size.width);
         tex->height = static_cast<int>(use.size.height);
-        tex->rgba = makePlaceholder(name, tex->width, tex->height, use.color, use.shape).rgba;
+        tex->rgba = makePlaceholder(name, tex->width, tex->height, use.color, use.shape, use.hole).rgba;
     }
     cache_[name] = tex;
     return tex;
