@@ -109,6 +109,16 @@ const std::vector<Key>& keys() {
              s.DEVICE_MODEL = unquote(v);
              return true;
          }},
+        {"PLATFORM",
+         [](Settings& s, const std::string& v, std::string& error) {
+             const std::string name = unquote(v);
+             if (name == "android" || name == "iphone" || name == "ipad" || name == "other") {
+                 s.PLATFORM = name;
+                 return true;
+             }
+             error = "\"" + v + "\" is not android, iphone, ipad or other";
+             return false;
+         }},
         {"GAME_PLAY_TIME",
          [](Settings& s, const std::string& v, std::string& error) {
              if (v.empty()) {

@@ -9,6 +9,8 @@
 //   Y_FACTOR                  1                                 window fit: V.h / 768, unless set
 //   IS_AD_ON                  false                             settings
 //   DEVICE_MODEL              "desktop"                         settings
+//   PLATFORM                  "other"                           settings: android, iphone, ipad
+//                                                               or other
 //   GAME_PLAY_TIME            absent                            settings (a number)
 //   WORLD_STATE               0                                 settings (a whole number)
 //   SEASON_TYPE               spring, summer, autumn, winter    settings (names, comma separated)
@@ -42,6 +44,7 @@ struct Settings {
     float Y_FACTOR = 1;
     bool IS_AD_ON = false;
     std::string DEVICE_MODEL = "desktop";
+    std::string PLATFORM = "other";
     std::optional<double> GAME_PLAY_TIME;
     int WORLD_STATE = 0;
     std::vector<std::string> SEASON_TYPE{"spring", "summer", "autumn", "winter"};
@@ -51,6 +54,8 @@ struct Settings {
     std::string PATH_STORE_APP;
     // Set by the module while a scene leaves (the farm base layer), cleared by the cutting kit
     // when its physics world is torn down. A run-time flag: no file or command-line key.
+    // Nothing gates touches on it: neither the host nor the module reads it, so a scene
+    // entered while it is still set (the rice harvest never clears it) takes touches as usual.
     bool GLOBAL_TOUCH_LOCK = false;
 
     // Keys given by the file or the command line (the window fit leaves those alone).

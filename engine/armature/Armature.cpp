@@ -410,6 +410,27 @@ void Bone::change(const std::string& display) {
     a->refreshPicture(i);
 }
 
+void Bone::addDisplay(const std::string& picture, int index) {
+    Armature* a = armature();
+    if (!a) return;
+    auto i = static_cast<size_t>(index_);
+    // A bound on the index keeps a stray number from growing the list without end.
+    constexpr int kMaxDisplays = 256;
+    const auto& cache = TextureCache::get();
+    if (index < 0 || index >= kMaxDisplays) {
+        a->logProblem("bone \"" + a->data_.bones[i].name + "\" takes no display at " + std::to_string(index));
+        return;
+    }
+    if (picture.empty() || (cache.resolve(picture).empty() && !cache.entry(picture))) {
+        a->logProblem("bone \"" + a->data_.bones[i].name + "\" has no picture \"" + picture + "\"");
+        return;
+    }
+    auto& list = a->data_.bones[i].displays;
+    if (static_cast<size_t>(index) >= list.size()) list.resize(static_cast<size_t>(index) + 1);
+    list[static_cast<size_t>(index)] = picture;
+    a->refreshPicture(i);  // changes the picture only when this slot is the one showing
+}
+
 int Bone::displayIndex() const {
     Armature* a = armature();
     if (!a) return -1;

@@ -31,6 +31,10 @@ public:
     // Shows the display of that name in the bone's list; otherwise the picture file of that
     // name (an outside file such as a photo path, or any picture the game knows).
     void change(const std::string& display);
+    // Puts the picture into the bone's display list at `index`, growing the list as needed
+    // (slots in between stay empty: nothing shows there). What shows changes only when that
+    // index is the one showing; change(index) shows it later.
+    void addDisplay(const std::string& picture, int index);
     // Index in the display list, -1 while an outside file or no picture shows.
     [[nodiscard]] int displayIndex() const;
     // The picture shown now, empty when none.

@@ -132,6 +132,42 @@ TEST_F(PMethodTest, OpenGuideItemsKeepsTheFirstScaleAndReadsTheListAnew) {
     pm.openGuideItems(empty);  // nothing at all
 }
 
+TEST_F(PMethodTest, ASecondOpenGuideItemsReplacesTheFirstChain) {
+    // Second starts at the first chain's wait, mid-swell, and right after it moved on.
+    for (double second : {1.0, 3.25, 3.7}) {
+        SCOPED_TRACE(second);
+        auto items = std::make_shared<std::vector<std::shared_ptr<dv::Sprite>>>();
+        for (int i = 0; i < 3; ++i) items->push_back(sprite(layer.get(), {150.0f + 250 * i, 300}));
+        const double start = now();
+        pm.openGuideItems(items, 1.0f);
+        until(start + second);
+        pm.openGuideItems(items, 1.0f);
+        for (auto& it : *items) it->scale(1);  // a swell cut short stays where it was
+        const int cues = started(kCue);
+        const double restart = now();
+        // One chain: one item off its rest at any frame, one cue per cycle of 3.6 s.
+        while (now() < restart + 18) {
+            step();
+            int off = 0;
+            for (auto& it : *items) off += it->getScaleX() > 1.001f ? 1 : 0;
+            ASSERT_LE(off, 1) << "at " << now() - restart << " s";
+        }
+        EXPECT_EQ(started(kCue) - cues, 5);
+
+        pm.stopGuideItems(items);
+        for (auto& it : *items) it->scale(1);
+        const int stopped = started(kCue);
+        until(now() + 10);
+        for (auto& it : *items) {
+            EXPECT_FLOAT_EQ(it->getScaleX(), 1) << "no pulse left after stopGuideItems";
+            EXPECT_FALSE(pm.of(it)._guideAction);
+        }
+        EXPECT_EQ(started(kCue), stopped);
+        for (auto& it : *items) it->removeFromParent();
+        eng::Mixer::get().clearHistory();
+    }
+}
+
 TEST_F(PMethodTest, DragHintCycleAndOneHintSound) {
     auto node = sprite(layer.get(), {300, 300});
     auto first = pm.addHandMove(node, layer, 10, 20, {200, 0}, 0.5f);

@@ -16,9 +16,31 @@ std::shared_ptr<Scrollview> Item::bar() const {
     return nullptr;
 }
 
+bool Item::gone() const {
+    if (isDestroyed()) return true;
+    auto b = bar();
+    return b && b->isDestroyed();
+}
+
+void Item::dropHeldPicture() {
+    const bool held = gesture_ == Gesture::Drag || flyBack_.isRunning();
+    flyBack_.stop();
+    gesture_ = Gesture::None;
+    if (held && _move) {
+        _move->removeFromParent(true);
+        _move = nullptr;
+    }
+}
+
+void Item::onDestructor() {
+    dv::Sprite::onDestructor();
+    // The finger that held it gets no more calls: nothing else would take the picture away.
+    dropHeldPicture();
+}
+
 dv::TouchBegan Item::onTouchBegan(float x, float y) {
     auto b = bar();
-    if (b && (b->_touchLock || b->isDestroyed())) return false;
+    if (gone() || (b && b->_touchLock)) return false;
     // The item is still out of the bar (a drop in flight or a picture flying back).
     if (moveAlive() || flyBack_.isRunning()) return false;
     gesture_ = Gesture::None;
@@ -28,8 +50,12 @@ dv::TouchBegan Item::onTouchBegan(float x, float y) {
 }
 
 dv::TouchMoved Item::onTouchMoved(float x, float y) {
+    if (gone()) {
+        dropHeldPicture();
+        return dv::SIGN_TOUCH_MOVED_STOP;
+    }
     movedEven(x, y);
-    if (isDestroyed()) return dv::SIGN_TOUCH_MOVED_STOP;
+    if (gone()) return dv::SIGN_TOUCH_MOVED_STOP;
     eng::Vec2 now{x, y};
     if (gesture_ == Gesture::Drag) {
         followFinger(x, y);
@@ -59,6 +85,10 @@ dv::TouchMoved Item::onTouchMoved(float x, float y) {
 }
 
 void Item::onTouchEnded(float x, float y) {
+    if (gone()) {
+        dropHeldPicture();
+        return;
+    }
     gesture_ = Gesture::None;
     // A drag picture that went away under the finger (its layer was cleared): nothing to drop.
     if (_move && _move->isDestroyed()) {
@@ -66,7 +96,7 @@ void Item::onTouchEnded(float x, float y) {
         backInBar();
     }
     if (moveAlive()) endedEven(x, y);
-    if (!isDestroyed()) endedEvenAll(x, y);
+    if (!gone()) endedEvenAll(x, y);
 }
 
 void Item::followFinger(float x, float y) {

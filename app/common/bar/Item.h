@@ -14,6 +14,10 @@
 // (a miss: the picture flies back) or, having removed _move itself, goBackshow (a hit).
 // setBarTouchLock(true) keeps every item of the bar from starting a touch; the base lifts
 // that lock itself when the item is back (goBack or goBackshow).
+//
+// A drag picture held out of the bar, or flying back to it, goes with the item when the
+// bar (and so the item) goes away; no hook runs after that. A picture the subclass flies
+// on after a hit is the subclass's own.
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +68,8 @@ public:
     std::shared_ptr<eng::Node> _move;
     std::weak_ptr<Scrollview> _bar;
 
+    void onDestructor() override;
+
     // ---- touch (owned by the base) --------------------------------------------------------
     dv::TouchBegan onTouchBegan(float x, float y) final;
     dv::TouchMoved onTouchMoved(float x, float y) final;
@@ -77,6 +83,10 @@ public:
 private:
     enum class Gesture { None, Scroll, Drag };
     [[nodiscard]] bool moveAlive() const { return _move && !_move->isDestroyed(); }
+    // The item or its bar has gone away: no hook runs any more.
+    [[nodiscard]] bool gone() const;
+    // Removes the drag picture while the finger holds it or it flies back to the bar.
+    void dropHeldPicture();
     void followFinger(float x, float y);
     void backInBar();
 

@@ -45,16 +45,16 @@ void OkBtnBase::onRender() {
     button = hit;
 }
 
-void OkBtnBase::enter() {
+void OkBtnBase::enter(bool keepLocked) {
     if (_leave || _enter) return;
     _enter = true;
     unbindTouch();
     stop();
     p(_pos).rotate(-90).scale(0.9f);
-    A::line({A::easing("backout", A::rotateTo(0.5f, 0)), A::fn([this] {
+    A::line({A::easing("backout", A::rotateTo(0.5f, 0)), A::fn([this, keepLocked] {
                  // A leave during the swing owns the button from then on: it wobbles on
                  // through the fly-out, as after any leave, but takes no touch again.
-                 if (!_leave) bindTouch();
+                 if (!_leave && !keepLocked) bindTouch();
                  shake();
              }),
              A::delay(2), A::fn([this] {

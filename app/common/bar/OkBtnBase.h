@@ -32,8 +32,9 @@ public:
 
     void onRender() override;
 
-    // Swings the button in; ignored while it is in or leaving.
-    void enter();
+    // Swings the button in; ignored while it is in or leaving. With keepLocked the button
+    // takes no taps after the swing until its owner binds its touch (bindTouch).
+    void enter(bool keepLocked = false);
     // Withdraws the button and runs btnEven right after the fly-out has started. On a button
     // that is not in, only stops the icon pulse.
     void leave();

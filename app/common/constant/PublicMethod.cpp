@@ -136,36 +136,70 @@ void PublicMethod::stopGuideOf(eng::Node* node) {
     st._guideAction.reset();
 }
 
-void PublicMethod::openGuideItemsOver(ListReader items, std::optional<float> scaleSize, std::optional<float> time,
-                                      std::optional<int> index) {
-    std::vector<eng::Node*> list = items();
-    const int n = static_cast<int>(list.size());
-    if (n == 0) return;
+void PublicMethod::startGuideItems(const void* list, ListReader items, std::optional<float> scaleSize,
+                                   std::optional<float> time, std::optional<int> index) {
+    stopChains(list, {});
+    const uint64_t id = ++nextChain_;
+    chains_[list] = ItemsChain{id, {}, {}};
+    pulseItems(list, id, items, scaleSize, time, index);
+}
+
+void PublicMethod::pulseItems(const void* list, uint64_t id, const ListReader& items,
+                              std::optional<float> scaleSize, std::optional<float> time, std::optional<int> index) {
+    auto chain = chains_.find(list);
+    if (chain == chains_.end() || chain->second.id != id) return;
+    std::vector<eng::Node*> now = items();
+    const int n = static_cast<int>(now.size());
     int pick = 0;
-    if (index && *index >= 1 && *index <= n && n > 1) {
-        pick = dv::N::random(1, n - 1);
-        if (pick >= *index) ++pick;
-    } else {
-        pick = dv::N::random(1, n);
+    if (n > 0) {
+        if (index && *index >= 1 && *index <= n && n > 1) {
+            pick = dv::N::random(1, n - 1);
+            if (pick >= *index) ++pick;
+        } else {
+            pick = dv::N::random(1, n);
+        }
     }
-    eng::Node* item = list[static_cast<size_t>(pick - 1)];
-    if (!eng::alive(item)) return;
+    eng::Node* item = n > 0 ? now[static_cast<size_t>(pick - 1)] : nullptr;
+    if (!eng::alive(item)) {
+        chains_.erase(chain);  // an empty list or a destroyed item ends the chain
+        return;
+    }
     float s = scaleSize.value_or(item->getScaleX());
     float t = time.value_or(3.0f);
     std::vector<dv::Step> steps{dv::A::delay(t), dv::A::fn([] { dv::soundEffect::play(kCueEffect); })};
     for (auto& step : swell(s)) steps.push_back(step);
     // The next cycle avoids this item where it stands in the list by then.
-    steps.push_back(dv::A::fn([this, items, s, t, item] {
-        std::vector<eng::Node*> now = items();
+    steps.push_back(dv::A::fn([this, list, id, items, s, t, item] {
+        std::vector<eng::Node*> later = items();
         std::optional<int> at;
-        for (size_t i = 0; i < now.size(); ++i)
-            if (now[i] == item) {
+        for (size_t i = 0; i < later.size(); ++i)
+            if (later[i] == item) {
                 at = static_cast<int>(i) + 1;
                 break;
             }
-        openGuideItemsOver(items, s, t, at);
+        pulseItems(list, id, items, s, t, at);
     }));
-    of(item)._guideAction = dv::A::line(steps).at(item);
+    eng::ActionHandle pulse = dv::A::line(steps).at(item);
+    of(item)._guideAction = pulse;
+    chain->second.action = pulse;
+    chain->second.item = item->weak();
+}
+
+void PublicMethod::stopChains(const void* list, const std::vector<eng::Node*>& items) {
+    for (auto it = chains_.begin(); it != chains_.end();) {
+        auto item = it->second.item.lock();
+        bool onItem = item && std::find(items.begin(), items.end(), item.get()) != items.end();
+        if (it->first != list && !onItem) {
+            ++it;
+            continue;
+        }
+        it->second.action.stop();
+        if (item && !item->isDestroyed()) {
+            GuideState& st = of(item.get());
+            st._guideAction.reset();
+        }
+        it = chains_.erase(it);
+    }
 }
 
 std::shared_ptr<dv::Sprite> PublicMethod::makeHand(NodeArg node, NodeArg layer, float x, float y) {

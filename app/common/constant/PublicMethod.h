@@ -125,15 +125,22 @@ public:
     // A pulse that moves from item to item of a live list, never the same item twice in a
     // row when there are two or more. The list is read anew at every cycle, so items taken
     // out of it are not drawn again; the chain keeps the list alive while it runs. `index`
-    // (from 1) is the position to avoid.
+    // (from 1) is the position to avoid. One chain per list: a second start over the same
+    // list replaces the running chain.
     template <class List>
     void openGuideItems(std::shared_ptr<List> items, std::optional<float> scaleSize = std::nullopt,
                         std::optional<float> time = std::nullopt, std::optional<int> index = std::nullopt) {
-        openGuideItemsOver(reader(std::move(items)), scaleSize, time, index);
+        const void* key = items.get();
+        startGuideItems(key, reader(std::move(items)), scaleSize, time, index);
     }
+    // Stops the pulse of every item and the chain over this list (and any chain whose pulse
+    // is on one of these items).
     template <class List>
     void stopGuideItems(const List& items) {
-        for (const auto& item : items) stopGuideOf(nodeOf(item));
+        std::vector<eng::Node*> nodes;
+        for (const auto& item : items) nodes.push_back(nodeOf(item));
+        stopChains(&items, nodes);
+        for (eng::Node* n : nodes) stopGuideOf(n);
     }
     template <class List>
     void stopGuideItems(const std::shared_ptr<List>& items) {
@@ -363,8 +370,12 @@ private:
     }
     [[nodiscard]] static eng::Vec2 worldPointOf(const eng::Node* n);
 
-    void openGuideItemsOver(ListReader items, std::optional<float> scaleSize, std::optional<float> time,
-                            std::optional<int> index);
+    void startGuideItems(const void* list, ListReader items, std::optional<float> scaleSize,
+                         std::optional<float> time, std::optional<int> index);
+    // One cycle of chain `id` over `list`; nothing once that chain has been replaced or stopped.
+    void pulseItems(const void* list, uint64_t id, const ListReader& items, std::optional<float> scaleSize,
+                    std::optional<float> time, std::optional<int> index);
+    void stopChains(const void* list, const std::vector<eng::Node*>& items);
     void stopGuideOf(eng::Node* node);
     // A guide hand at the start point on the layer, set as the layer's hand; null when the
     // node or the layer is missing.
@@ -377,6 +388,14 @@ private:
         GuideState state;
     };
     std::unordered_map<const eng::Node*, Entry> fields_;
+    // The running pulse chains of openGuideItems, by list.
+    struct ItemsChain {
+        uint64_t id = 0;
+        eng::ActionHandle action;  // the pulse running now
+        eng::Node::Weak item;      // the item it runs on
+    };
+    std::unordered_map<const void*, ItemsChain> chains_;
+    uint64_t nextChain_ = 0;
     size_t sweepAt_ = 64;
     GuideState scratch_;
 };

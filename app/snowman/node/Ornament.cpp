@@ -69,13 +69,6 @@ void OrnamentItem::onRender() {
     display(_image);
 }
 
-void OrnamentItem::onDestructor() {
-    Item::onDestructor();
-    // The finger that held it gets no more calls: nothing would ever take the picture away.
-    if (!flying_ && _move) _move->removeFromParent(true);
-    _move = nullptr;
-}
-
 float OrnamentItem::dragScale() const {
     if (_kind.kind == OrnamentType::Hat && _id >= 1 && _id <= 5) return _scales[static_cast<size_t>(_id) - 1];
     return _kind.dragScale;

@@ -105,8 +105,6 @@ public:
                                                 OrnamentOwner* owner);
 
     void onRender() override;
-    // A drag picture held out of a bar that goes away goes with it, unless it is flying.
-    void onDestructor() override;
 
     void beganEven(float x, float y) override;
     void movedEven(float /*x*/, float /*y*/) override {}

@@ -219,4 +219,48 @@ TEST_F(ItemBar, EnterComesToRestAndQuitLeavesInItsTime) {
     EXPECT_GT(bar->px() - bar->cw() / 2, 1024);
 }
 
+TEST_F(ItemBar, ADragPictureHeldOrFlyingHomeGoesWithItsBarAndNoHookRunsAfter) {
+    for (bool flyingHome : {false, true}) {
+        SCOPED_TRACE(flyingHome ? "flying home" : "held");
+        log_.clear();
+        auto bar = makeBar(3);
+        TestItem* it = item(bar, 0);
+        down(0, {850, 370});
+        step();
+        for (float x = 830; x >= 600; x -= 10) {
+            move(0, {x, 360});
+            step();
+        }
+        ASSERT_TRUE(it->_move);
+        std::weak_ptr<eng::Node> picture = it->_move;
+        if (flyingHome) {
+            up(0, {600, 360});  // a miss: the picture flies back for about 0.25 s
+            step();
+            ASSERT_EQ(log_.back(), "1:all+move");
+            advance(0.1f);
+            ASSERT_TRUE(eng::alive(picture));
+        }
+        // The bar slides out and goes, as when its owner's stage ends.
+        bar->_time = 0.2f;
+        std::weak_ptr<Scrollview> weakBar = bar;
+        bar->quit([weakBar] {
+            if (auto b = weakBar.lock()) b->remove();
+        });
+        advance(0.25f);
+        ASSERT_TRUE(bar->isDestroyed());
+        EXPECT_FALSE(eng::alive(picture));
+        const Log before = log_;
+        if (!flyingHome) {
+            move(0, {500, 360});
+            step();
+            up(0, {500, 360});
+            step();
+        }
+        advance(1);
+        EXPECT_EQ(log_, before) << "no hook after the bar has gone";
+        EXPECT_EQ(layer_->getChildren().size(), 0u);
+        for (auto& n : layer_->getChildren()) n->removeFromParent(true);
+    }
+}
+
 }  // namespace

@@ -197,4 +197,24 @@ TEST_F(OkBtn, APressReleasedOffTheIconOrMadeWhileUnboundDoesNotLeave) {
     EXPECT_EQ(steps_, 1);
 }
 
+TEST_F(OkBtn, EnterKeepingItLockedSwingsInButTakesNoTapUntilTheOwnerBindsIt) {
+    auto ok = make({.pos = eng::Vec2{600, 760}});
+    ok->enter(true);
+    advance(0.6f);
+    EXPECT_NEAR(ok->rotate(), 0, 1.01f);  // in, wobbling
+    EXPECT_GT(ok->numberOfRunningActions(), 0u);
+    EXPECT_FALSE(ok->isTouchBound());
+    tap(center(ok->button.get()));
+    advance(0.2f);
+    EXPECT_EQ(steps_, 0);
+    EXPECT_FALSE(ok->_leave);
+    advance(2);
+    EXPECT_TRUE(pulsing(*ok));  // the icon pulses as after a plain enter
+
+    ok->bindTouch();
+    tap(center(ok->button.get()));
+    EXPECT_EQ(steps_, 1);
+    EXPECT_TRUE(ok->_leave);
+}
+
 }  // namespace
