@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#if __has_include("app/common/constant/Banner.h")
 #include "app/common/constant/Banner.h"
-#define THERMA_HAS_BANNER 1
-#endif
 #include "app/therma/node/Item.h"
 #include "app/therma/node/Mom.h"
 #include "app/therma/node/Pobo.h"
@@ -271,13 +268,7 @@ void Main::quick() {
     }
 }
 
-bool Main::isLoadAd() {
-#ifdef THERMA_HAS_BANNER
-    return common::isLoadAd();
-#else
-    return true;
-#endif
-}
+bool Main::isLoadAd() { return common::isLoadAd(); }
 
 // ---- between the stages -------------------------------------------------------------------
 

@@ -176,6 +176,34 @@ TEST_F(ThermaScene_, StartStage3AsksForTheEggPopupOnceAfterTheSuggestionWhicheve
     eng::Mixer::get().setLength("v237190", 2.2);
 }
 
+// The banner test at the mother's jump: hidden when it may not stay, shown again at her
+// landing only then.
+TEST_F(ThermaScene_, TheBannerTestByPlatformAndScreenAtTheMothersJump) {
+    struct Case {
+        const char* platform;
+        float yFactor;
+        bool keep;
+    };
+    const Case cases[] = {{"android", 1.185f, false}, {"android", 1.186f, true}, {"android", 1.0f, false},
+                          {"iphone", 1.5f, false},    {"ipad", 1.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.platform) + " " + std::to_string(c.yFactor));
+        eng::Director::reset();
+        dv::NV::clear();
+        host::settings().PLATFORM = c.platform;
+        host::settings().Y_FACTOR = c.yFactor;
+        enter();
+        ASSERT_TRUE(advanceUntil([] { return main()->_personMasks.size() == 2; }, 20));
+        EXPECT_EQ(mom()->_hasAD, c.keep);
+        EXPECT_EQ(dv::NV::calls(), c.keep ? std::vector<std::string>{} : std::vector<std::string>{"removeAd"});
+        ASSERT_TRUE(advanceUntil([] { return main()->stage() == Stage::Pan; }, 2));
+        EXPECT_EQ(dv::NV::calls(),
+                  c.keep ? std::vector<std::string>{} : (std::vector<std::string>{"removeAd", "addAd"}));
+        advance(5);
+        EXPECT_EQ(dv::NV::calls().size(), c.keep ? 0u : 2u);
+    }
+}
+
 TEST_F(ThermaScene_, TheBackButtonFadesTheAmbienceAndLeavesForSelect) {
     ASSERT_TRUE(toLanding());
     auto& mixer = eng::Mixer::get();
