@@ -8,6 +8,24 @@
 
 namespace dv::SO {
 
+namespace {
+
+// Null while no context can be made; another try is made at the next photo.
+eng::Headless* photoContext() {
+    // Never destroyed: it lives until the process ends, and tearing a context down among the
+    // other statics at exit gains nothing.
+    static eng::Headless* kept = nullptr;
+    if (!kept) {
+        auto made = eng::Headless::create(1, 1);
+        if (!made) return nullptr;
+        made->renderer->unlist();
+        kept = made.release();
+    }
+    return kept;
+}
+
+}  // namespace
+
 bool shot(const ShotParams& p) {
     float scale = p.scaleMode == SCALE_MODE_PERCENTAGE ? p.scalePercentage / 100.0f : 1.0f;
     long w = std::lround(p.rect.size.width * scale), h = std::lround(p.rect.size.height * scale);
@@ -15,12 +33,12 @@ bool shot(const ShotParams& p) {
         eng::logLine("SO.shot: nothing to photograph for \"" + p.path + "\"");
         return false;
     }
-    // Draw with the running renderer; without one (tests of game logic) make a context for
-    // this photo alone.
+    // Draw with the running renderer; without one (tests of game logic) with the photos' own
+    // context, made on the first such photo and kept: making a context costs far more than
+    // the photo.
     eng::GlRenderer* r = eng::GlRenderer::current();
-    std::unique_ptr<eng::Headless> own;
     if (!r) {
-        own = eng::Headless::create(1, 1);
+        eng::Headless* own = photoContext();
         if (!own) {
             eng::logLine("SO.shot: no GL to draw \"" + p.path + "\"");
             return false;

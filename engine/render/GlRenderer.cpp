@@ -87,6 +87,9 @@ struct GlRenderer::ProgramGl : GpuResource {
     gl::Program program;
     GLint projection = -1, sampler = -1;
     std::map<std::string, GLint> locations;
+    // Uniforms some shader object has set on this shared program (location, components): a
+    // draw of an object that does not set one gets it back at 0, as in a program of its own.
+    std::vector<std::pair<GLint, int>> setUniforms;
     std::weak_ptr<Owner> owner;
     ~ProgramGl() override {
         if (auto o = owner.lock()) o->activate();
@@ -109,6 +112,8 @@ std::unique_ptr<GlRenderer> GlRenderer::create() {
 }
 
 GlRenderer::~GlRenderer() { std::erase(aliveRenderers(), this); }
+
+void GlRenderer::unlist() { std::erase(aliveRenderers(), this); }
 
 GlRenderer* GlRenderer::current() {
     auto& list = aliveRenderers();
@@ -296,19 +301,25 @@ GLuint GlRenderer::textureFor(const Texture& t) {
 GlRenderer::ProgramGl* GlRenderer::programFor(const ShaderProgram* p) {
     if (!p || p->failed_) return defaultProgram_.get();
     if (auto* up = dynamic_cast<ProgramGl*>(p->gpu_.get()); up && up->owner.lock() == owner_) return up;
-    std::string error;
-    std::shared_ptr<ProgramGl> built = build(p->vertexSource(), p->fragmentSource(), error);
-    if (!built) {
-        logLine("shader program failed, drawing with the default: " + error);
+    auto key = std::make_pair(p->vertexSource(), p->fragmentSource());
+    auto found = programs_.find(key);
+    if (found == programs_.end()) {
+        std::string error;
+        std::shared_ptr<ProgramGl> built = build(p->vertexSource(), p->fragmentSource(), error);
+        stats_.programsLinked += 1;
+        if (!built) logLine("shader program failed, drawing with the default: " + error);
+        found = programs_.emplace(std::move(key), std::move(built)).first;
+    }
+    if (!found->second) {
         p->failed_ = true;
         return defaultProgram_.get();
     }
-    auto previous = std::exchange(p->gpu_, built);
+    auto previous = std::exchange(p->gpu_, found->second);
     if (previous) {
         previous.reset();
         makeCurrent();
     }
-    return built.get();
+    return found->second.get();
 }
 
 void GlRenderer::applyOverrides(ProgramGl*& program, const ShaderProgram*& custom, BlendFunc& blend) {
@@ -400,6 +411,24 @@ void GlRenderer::flush() {
     if (vertices_.empty()) return;
     ProgramGl* p = batchProgram_ ? batchProgram_ : defaultProgram_.get();
     prepareDraw(p, batchTexture_, batchBlend_, vertices_);
+    if (p != defaultProgram_.get()) {
+        for (const auto& [location, components] : p->setUniforms) {
+            bool mine = std::any_of(batchUniforms_.begin(), batchUniforms_.end(),
+                                    [location = location](const UniformValue& u) { return u.location == location; });
+            if (mine) continue;
+            switch (components) {
+                case 1: glUniform1f(location, 0); break;
+                case 2: glUniform2f(location, 0, 0); break;
+                case 3: glUniform3f(location, 0, 0, 0); break;
+                default: glUniform4f(location, 0, 0, 0, 0); break;
+            }
+        }
+        for (const auto& u : batchUniforms_) {
+            bool known = std::any_of(p->setUniforms.begin(), p->setUniforms.end(),
+                                     [&u](const auto& s) { return s.first == u.location; });
+            if (!known) p->setUniforms.emplace_back(u.location, u.components);
+        }
+    }
     for (const auto& u : batchUniforms_) {
         switch (u.components) {
             case 1: glUniform1f(u.location, u.value[0]); break;

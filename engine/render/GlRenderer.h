@@ -30,6 +30,9 @@ public:
 
     // The renderer made last that still exists, or null (photos use it to draw offscreen).
     [[nodiscard]] static GlRenderer* current();
+    // Takes this renderer off the list that current() reads: a private renderer (the photos'
+    // own, kept for the process) is never taken for the running one.
+    void unlist();
 
     // Where frames go: a frame buffer (0 is the window's) and its size in pixels.
     void setTarget(GLuint framebuffer, int width, int height);
@@ -90,6 +93,7 @@ public:
     struct Stats {
         int drawCalls = 0;
         int quads = 0;
+        int programsLinked = 0;  // shader programs compiled and linked (each source pair once)
     };
     // Counts since the last beginFrame.
     [[nodiscard]] Stats stats() const { return stats_; }
@@ -139,6 +143,9 @@ private:
     };
     std::shared_ptr<Owner> owner_ = std::make_shared<Owner>();
     std::unique_ptr<ProgramGl> defaultProgram_;
+    // Linked programs by (vertex, fragment) source, shared by every shader object with those
+    // sources; null for a pair that failed. Uniforms stay on the objects.
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<ProgramGl>> programs_;
     gl::Texture white_;
     gl::Buffer vertexBuffer_, indexBuffer_;
     std::vector<Frame> frames_{Frame{}};

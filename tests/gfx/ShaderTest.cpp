@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/render/ShaderProgram.h"
@@ -106,4 +109,47 @@ TEST_F(Shader, BrokenProgramIsOneLogLineAndDrawsWithTheDefault) {
     Image img = r().readPixels();
     EXPECT_TRUE(near(at(img, 300, 300), {255, 255, 255, 255}));
     EXPECT_TRUE(near(at(img, 600, 300), {255, 255, 255, 255}));
+}
+
+TEST_F(Shader, ObjectsWithTheSameSourcesShareOneProgramAndKeepTheirOwnUniforms) {
+    // Sources of this test only: the renderer lives for the whole suite.
+    const std::string tint = std::string(kTintFragment) + "// shared by thirty\n";
+    const std::string coord = std::string(kCoordFragment) + "// shared by thirty\n";
+    auto scene = Scene::create();
+    // 30 sprites, each with its own shader object of the same sources: green from 0.1 to 1.0,
+    // every third with no tint of its own (its tint reads 0: only the background shows).
+    std::vector<std::shared_ptr<ShaderProgram>> programs;
+    std::vector<Vec2> places;
+    for (int i = 0; i < 30; ++i) {
+        Vec2 at{60.0f + 100 * static_cast<float>(i % 10), 150.0f + 200 * static_cast<float>(i / 10)};
+        auto s = whiteSprite(*scene, at);
+        s->setScale(0.5f);
+        auto prog = ShaderProgram::createWithFragment(tint);
+        if (i % 3 != 2) prog->setUniform("u_tint", Color4F{0, 0.1f * static_cast<float>(i % 10 + 1), 0, 1});
+        prog->setUniform("u_cut", 0.0f);
+        s->setShaderProgram(prog);
+        programs.push_back(prog);
+        places.push_back(at);
+    }
+    Director::get().runWithScene(scene);
+    r().setClearColor({0, 0, 255, 255});
+    r().renderFrame();
+    EXPECT_EQ(r().stats().programsLinked, 1);
+    Image img = r().readPixels();
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        const auto g = static_cast<uint8_t>(std::lround(25.5f * static_cast<float>(i % 10 + 1)));
+        const Color4B want = i % 3 == 2 ? Color4B{0, 0, 255, 255} : Color4B{0, g, 0, 255};  // clear: the background shows
+        EXPECT_TRUE(near(at(img, places[static_cast<size_t>(i)].x, places[static_cast<size_t>(i)].y), want, 4));
+    }
+    // The next frame links nothing; a new object of the same sources neither; other sources do.
+    r().renderFrame();
+    EXPECT_EQ(r().stats().programsLinked, 0);
+    auto more = whiteSprite(*scene, {900, 700});
+    more->setShaderProgram(ShaderProgram::createWithFragment(tint));
+    r().renderFrame();
+    EXPECT_EQ(r().stats().programsLinked, 0);
+    more->setShaderProgram(ShaderProgram::createWithFragment(coord));
+    r().renderFrame();
+    EXPECT_EQ(r().stats().programsLinked, 1);
 }

@@ -216,30 +216,37 @@ std::shared_ptr<dv::Sprite> PublicMethod::makeHand(NodeArg node, NodeArg layer, 
 
 void PublicMethod::playHintSound() { _handsound = dv::soundEffect::play(kHintSound); }
 
+std::vector<dv::Step> PublicMethod::dragHandCycle(eng::Node* hand, Vec2 moveoffset, const DragCues& cues) {
+    std::vector<dv::Step> steps{dv::A::show(), press()};
+    if (cues.afterPress) steps.push_back(dv::A::fn(cues.afterPress));
+    steps.push_back(dv::A::delay(0.5f));
+    if (cues.beforeSlide) steps.push_back(dv::A::fn(cues.beforeSlide));
+    steps.push_back(dv::A::moveBy(0.8f, moveoffset));
+    if (cues.afterSlide) steps.push_back(dv::A::fn(cues.afterSlide));
+    steps.push_back(dv::A::delay(0.5f));
+    steps.push_back(restOn(hand));
+    steps.push_back(dv::A::delay(0.2f));
+    steps.push_back(lift());
+    steps.push_back(dv::A::moveBy(1.0f / 60, -moveoffset));
+    if (cues.pause) steps.push_back(dv::A::delay(*cues.pause));
+    return steps;
+}
+
 std::shared_ptr<dv::Sprite> PublicMethod::addHandMove(NodeArg node, NodeArg layer, float x, float y, Vec2 moveoffset,
                                                       float delaytime, bool needMotionStreak) {
     auto hand = makeHand(node, layer, x, y);
     if (!hand) return nullptr;
     eng::Node* h = hand.get();
     eng::Node::Weak layerWeak = layer->weak();
-    std::vector<dv::Step> steps{dv::A::show(), press()};
-    if (needMotionStreak)
-        steps.push_back(dv::A::fn([this, h, layerWeak] {
-            if (auto l = layerWeak.lock()) motionStreakAct(h, l.get());
-        }));
-    steps.push_back(dv::A::fn([this] {
-        if (_handsound == 0) playHintSound();
-    }));
-    steps.push_back(dv::A::delay(0.5f));
-    steps.push_back(dv::A::moveBy(0.8f, moveoffset));
-    if (needMotionStreak) steps.push_back(dv::A::fn([this, h] { deleteMotionStreak(h); }));
-    steps.push_back(dv::A::delay(0.5f));
-    steps.push_back(restOn(h));
-    steps.push_back(dv::A::delay(0.2f));
-    steps.push_back(lift());
-    steps.push_back(dv::A::moveBy(1.0f / 60, -moveoffset));
-    steps.push_back(dv::A::delay(delaytime));
-    dv::A::cycle(steps).at(h);
+    DragCues cues{.afterPress =
+                      [this, h, layerWeak, needMotionStreak] {
+                          if (needMotionStreak)
+                              if (auto l = layerWeak.lock()) motionStreakAct(h, l.get());
+                          if (_handsound == 0) playHintSound();
+                      },
+                  .pause = delaytime};
+    if (needMotionStreak) cues.afterSlide = [this, h] { deleteMotionStreak(h); };
+    dv::A::cycle(dragHandCycle(h, moveoffset, cues)).at(h);
     return hand;
 }
 
@@ -247,13 +254,12 @@ void PublicMethod::addHandMoveOnce(NodeArg node, NodeArg layer, float x, float y
     auto hand = makeHand(node, layer, x, y);
     if (!hand) return;
     eng::Node* h = hand.get();
-    dv::A::line({dv::A::show(), press(), dv::A::fn([this] {
-                     // One hint sound at a time: the one held so far would play on unheld.
-                     if (_handsound != 0) dv::sound::stopSound(_handsound);
-                     playHintSound();
-                 }),
-                 dv::A::delay(0.5f), dv::A::moveBy(0.8f, moveoffset), dv::A::delay(0.5f), restOn(h),
-                 dv::A::delay(0.2f), lift(), dv::A::moveBy(1.0f / 60, -moveoffset)})
+    dv::A::line(dragHandCycle(h, moveoffset, {.afterPress = [this] {
+                                                  // One hint sound at a time: the one held so far
+                                                  // would play on unheld.
+                                                  if (_handsound != 0) dv::sound::stopSound(_handsound);
+                                                  playHintSound();
+                                              }}))
         .at(h);
 }
 

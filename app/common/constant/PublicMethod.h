@@ -31,6 +31,7 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/nodes/MotionStreak.h"
+#include "framework/A.h"
 #include "framework/ColorNode.h"
 #include "framework/Node.h"
 #include "framework/P.h"
@@ -88,6 +89,15 @@ struct GuideState {
     // A shaded node: the wave clock of the mixing shader and the latest colour-mix ramp.
     std::optional<eng::ActionHandle> _waveAction;
     std::optional<eng::ActionHandle> _colorAction;
+};
+
+// What a drag hint does besides moving: calls at the end of the press, at the end of the
+// 0.5 s wait before the slide and at the end of the slide, and a pause after the lift.
+struct DragCues {
+    std::function<void()> afterPress = {};
+    std::function<void()> beforeSlide = {};
+    std::function<void()> afterSlide = {};
+    std::optional<float> pause = std::nullopt;
 };
 
 // Shader colours, channels 0 to 1.
@@ -164,6 +174,15 @@ public:
     void addGuideLight(eng::Vec2 targetPos, NodeArg layer);
     // Removes the layer's hand with its streak, then stops the held hint sound (whatever layer).
     void removeGuide(NodeArg layer);
+
+    // Shared by the hint makers (also the cutting layer's hint). A guide hand at node's world
+    // point + (x, y) on the layer (the rest picture, z 6000, anchor (0.1, 0.8), scale 1.2),
+    // set as the layer's `hand`; null, with a log line, when the node or the layer is missing.
+    std::shared_ptr<dv::Sprite> makeHand(NodeArg node, NodeArg layer, float x, float y);
+    // One cycle of a drag hint on the hand: show; the press; 0.5 s; the slide by moveoffset in
+    // 0.8 s; 0.5 s; the rest picture, hidden; 0.2 s; the lift; back by moveoffset at once.
+    [[nodiscard]] static std::vector<dv::Step> dragHandCycle(eng::Node* hand, eng::Vec2 moveoffset,
+                                                             const DragCues& cues = {});
     // The streak of a drag hint's cycle: a new streak on the layer under the hand (the
     // previous cycle's, faded by now, is released) and a helper that keeps it 10 points
     // below the hand every 1/60 s.
@@ -377,9 +396,6 @@ private:
                     std::optional<float> time, std::optional<int> index);
     void stopChains(const void* list, const std::vector<eng::Node*>& items);
     void stopGuideOf(eng::Node* node);
-    // A guide hand at the start point on the layer, set as the layer's hand; null when the
-    // node or the layer is missing.
-    std::shared_ptr<dv::Sprite> makeHand(NodeArg node, NodeArg layer, float x, float y);
     void playHintSound();
     void sweep();
 

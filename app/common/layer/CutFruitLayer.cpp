@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/common/constant/PublicMethod.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "framework/A.h"
@@ -132,31 +133,21 @@ void CutFruitLayer::openGuide() {
 void CutFruitLayer::removeGuide() {
     if (_guideAction) _guideAction->stop();
     _guideAction.reset();
-    auto* o = owner();
-    if (!o) return;
-    if (auto h = o->hand.lock()) h->removeFromParent();
-    o->hand.reset();
+    if (!owner()) return;
+    GuideState& slot = PMethod.of(_layerNode.lock());
+    if (auto h = slot.hand.lock()) h->removeFromParent();
+    slot.hand.reset();
 }
 
 void CutFruitLayer::addHand(eng::Node* node, CutFruitOwner* layer, float x, float y, Vec2 moveoffset) {
     auto* parent = dynamic_cast<eng::Node*>(layer);
     if (!eng::alive(node) || !eng::alive(parent)) return;
-    namespace A = dv::A;
-    const std::string rest = "common/guide/hand_1.png";
-    auto hand = dv::D::img(rest);
-    hand->to(parent, 6000).p(dv::chain(node).worldpoint() + Vec2{x, y}).anchor(0.1f, 0.8f).scale(1.2f);
-    eng::Sprite* h = hand.get();  // the hand's own actions never outlive it
-    A::cycle({A::show(),
-              A::union_({A::file("common/guide/hand_", 3, 0.1f), A::easing("OUT", A::moveBy(0.3f, {-10, 10}), 1),
-                         A::scaleTo(0.3f, 1), A::rotateTo(0.3f, -5)}),
-              A::delay(0.5f), A::fn([] { dv::soundEffect::play("23709023"); }),
-              A::moveBy(0.8f, moveoffset), A::delay(0.5f),
-              A::fn([h, rest] { h->setTexture(rest); }), A::hide(), A::delay(0.2f),
-              A::union_({A::easing("IN", A::moveBy(0.6f, {10, -10}), 0.4f), A::scaleTo(0.6f, 1.2f),
-                         A::rotateTo(0.6f, 0)}),
-              A::moveBy(1.0f / 60, -moveoffset)})
+    auto hand = PMethod.makeHand(node, parent, x, y);
+    if (!hand) return;
+    // The hand's own actions never outlive it.
+    dv::A::cycle(PublicMethod::dragHandCycle(hand.get(), moveoffset,
+                                             {.beforeSlide = [] { dv::soundEffect::play("23709023"); }}))
         .at(hand);
-    layer->hand = hand;
 }
 
 dv::TouchBegan CutFruitLayer::onTouchBegan(float x, float y) {
@@ -283,8 +274,14 @@ void CutFruitLayer::cutting(float x, float y) {
         return;
     }
     if (!moved) return;
-    // Began inside and left it: carry the stroke back through the body.
-    if (PolygonSprite* atStart = spriteAt(s); atStart && atStart->isEntered()) walk(e, -dir, *atStart);
+    // Began inside and left it: the finger's own path marked where it left the body; carry
+    // the stroke back from its start until it leaves on the far side. The walk starts at the
+    // start, not at the end: a straight walk from the end would meet the outline again a few
+    // points off a curved stroke's exit, take that for the far side and leave a sliver.
+    if (PolygonSprite* atStart = spriteAt(s); atStart && atStart->isEntered()) {
+        _startPoint = _endPoint = s;
+        walk(s, -dir, *atStart);
+    }
 }
 
 void CutFruitLayer::destroyWorld() {

@@ -51,10 +51,11 @@ public:
     // The owner's reaction when the cutting completes, before the food takes the pieces.
     virtual void cutOver() {}
 
+    // The hint hand lives in the owner's one `hand` slot of the helper table
+    // (PMethod.of(owner).hand), which the guide hands of PMethod use too.
+
     // The cutting's world: set by the layer while it renders, cleared by its closeSchedule.
     std::weak_ptr<eng::PhysicsWorld> _world;
-    // The hint hand on the owner; the guide hands of the helper table use the same slot.
-    std::weak_ptr<eng::Node> hand;
     // The blade trail, or none; read once when the layer renders.
     std::weak_ptr<Streak> _streak;
     // The food node, which receives the split feedback.
@@ -97,7 +98,8 @@ public:
     // The hand hint 3 s from now, unless one is pending or shown.
     void openGuide();
     void removeGuide();
-    // The hand on `layer` at the node's anchor plus (x, y), sweeping by moveoffset for ever.
+    // The hand on `layer` at the node's anchor plus (x, y), sweeping by moveoffset for ever;
+    // it is the owner's `hand` of the helper table.
     void addHand(eng::Node* node, CutFruitOwner* layer, float x, float y, eng::Vec2 moveoffset);
 
     dv::TouchBegan onTouchBegan(float x, float y) override;

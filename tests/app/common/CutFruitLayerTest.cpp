@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/constant/PublicMethod.h"
 #include "app/common/layer/CutFruitLayer.h"
 #include "engine/Director.h"
 #include "engine/nodes/MotionStreak.h"
@@ -113,6 +114,8 @@ protected:
         CUTCOUNT = 1;
     }
 
+    // The owner's one guide-hand slot.
+    std::shared_ptr<eng::Node> hand() const { return common::PMethod.of(owner).hand.lock(); }
     Food& food() const { return *std::static_pointer_cast<Food>(owner->_cutFruit.lock()); }
     std::vector<PolygonSprite*> pieces() const {
         std::vector<PolygonSprite*> out;
@@ -259,48 +262,123 @@ TEST_F(CutFruit, AStrokeWithAnEndInsideTheFoodIsCarriedAcrossIt) {
     }
 }
 
+// Strokes as a child draws them: 260 points long, bowed sideways by `bulge` points at the
+// middle, a move every 10 points. Each kind of stroke from five points inside the food in
+// eight directions, and each cuts the food in two.
+TEST_F(CutFruit, CurvedStrokesCutLikeStraightOnesWhereverTheyBeginOrEnd) {
+    const Vec2 inside[] = {{512, 273}, {460, 240}, {570, 300}, {480, 320}, {550, 220}};
+    enum Kind { BeginsInside, EndsInside, Crosses };
+    for (Kind kind : {BeginsInside, EndsInside, Crosses}) {
+        for (float bulge : {0.0f, 3.0f, 6.0f, 10.0f, 15.0f}) {
+            int cut = 0;
+            std::string missed;
+            for (Vec2 p : inside) {
+                for (int k = 0; k < 8; ++k) {
+                    const float a = static_cast<float>(k) * 3.14159265f / 4;
+                    const Vec2 dir{std::cos(a), std::sin(a)}, side{-dir.y, dir.x};
+                    Vec2 from = p, to = p + dir * 260;
+                    if (kind == EndsInside) std::swap(from, to);
+                    if (kind == Crosses) from = p - dir * 260;
+                    enterCutting();
+                    const float whole = areaOf(owner->whole.get());
+                    const int n = static_cast<int>(std::ceil(from.distance(to) / 10));
+                    down(0, from);
+                    step();
+                    Vec2 at = from;
+                    for (int i = 1; i <= n; ++i) {
+                        const float t = static_cast<float>(i) / static_cast<float>(n);
+                        at = from + (to - from) * t + side * (bulge * std::sin(3.14159265f * t));
+                        move(0, at);
+                        step();
+                    }
+                    up(0, at);
+                    step();
+                    auto ps = pieces();
+                    const bool two = CUTCOUNT == 2 && ps.size() == 2u;
+                    if (two && std::fabs(areaOf(ps[0]) + areaOf(ps[1]) - whole) < 1e-2f) {
+                        ++cut;
+                    } else {
+                        missed += " (" + std::to_string(static_cast<int>(p.x)) + "," +
+                                  std::to_string(static_cast<int>(p.y)) + ") at " + std::to_string(k * 45) + ";";
+                    }
+                }
+            }
+            EXPECT_EQ(cut, 40) << "kind " << kind << ", bulge " << bulge << ": missed" << missed;
+        }
+    }
+}
+
 TEST_F(CutFruit, TheHintSweepsAfterThreeSecondsAndATapCutsNothingAndBringsItBack) {
-    EXPECT_FALSE(owner->hand.lock());
+    EXPECT_FALSE(hand());
     advance(2.9f);
-    EXPECT_FALSE(owner->hand.lock());
+    EXPECT_FALSE(hand());
     advance(0.2f);
-    auto hand = std::dynamic_pointer_cast<eng::Sprite>(owner->hand.lock());
-    ASSERT_TRUE(hand);
-    EXPECT_EQ(hand->getParent(), owner);
-    EXPECT_EQ(hand->getLocalZOrder(), 6000);
-    EXPECT_EQ(hand->getAnchorPoint(), (Vec2{0.1f, 0.8f}));
+    auto shown = std::dynamic_pointer_cast<eng::Sprite>(hand());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->getParent(), owner);
+    EXPECT_EQ(shown->getLocalZOrder(), 6000);
+    EXPECT_EQ(shown->getAnchorPoint(), (Vec2{0.1f, 0.8f}));
     // 150 points left of the food node, starting its press.
-    EXPECT_NEAR(hand->getPosition().x, kFoodCentre.x - 150, 11);
-    EXPECT_NEAR(hand->getPosition().y, kFoodCentre.y, 11);
+    EXPECT_NEAR(shown->getPosition().x, kFoodCentre.x - 150, 11);
+    EXPECT_NEAR(shown->getPosition().y, kFoodCentre.y, 11);
     // Pressed and swept 350 points to the right.
     advance(0.3f + 0.5f + 0.8f);
-    EXPECT_NEAR(hand->getPosition().x, kFoodCentre.x - 150 - 10 + 350, 2);
-    EXPECT_NEAR(hand->getPosition().y, kFoodCentre.y + 10, 2);
-    EXPECT_EQ(hand->getFile(), "common/guide/hand_3.png");
+    EXPECT_NEAR(shown->getPosition().x, kFoodCentre.x - 150 - 10 + 350, 2);
+    EXPECT_NEAR(shown->getPosition().y, kFoodCentre.y + 10, 2);
+    EXPECT_EQ(shown->getFile(), "common/guide/hand_3.png");
     advance(0.55f);
-    EXPECT_EQ(hand->getFile(), "common/guide/hand_1.png");
-    EXPECT_FALSE(hand->isVisible());
+    EXPECT_EQ(shown->getFile(), "common/guide/hand_1.png");
+    EXPECT_FALSE(shown->isVisible());
 
     auto* trail = findOf<eng::MotionStreak>(owner);
     ASSERT_TRUE(trail);
     down(0, kFoodCentre);
     step();
-    EXPECT_TRUE(hand->isDestroyed());
+    EXPECT_TRUE(shown->isDestroyed());
     EXPECT_EQ(trail->getPosition(), kFoodCentre);
     move(0, kFoodCentre + Vec2{3, 0});  // no cast within 5 points
     step();
     EXPECT_EQ(trail->getPosition(), (kFoodCentre + Vec2{3, 0}));
     up(0, (kFoodCentre + Vec2{3, 0}));
     step();
-    EXPECT_FALSE(owner->hand.lock());
+    EXPECT_FALSE(hand());
     EXPECT_EQ(CUTCOUNT, 1);
     EXPECT_TRUE(pieces().empty());
     EXPECT_TRUE(owner->whole->getBody());
 
     advance(2.9f);
-    EXPECT_FALSE(owner->hand.lock());
+    EXPECT_FALSE(hand());
     advance(0.2f);
-    EXPECT_TRUE(owner->hand.lock());
+    EXPECT_TRUE(hand());
+}
+
+TEST_F(CutFruit, TheHintHandIsTheOwnersOneGuideHand) {
+    advance(3.1f);
+    auto shown = hand();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->getParent(), owner);
+    // The scene's own guide removal takes the cutting hint away too: no hand stays on screen.
+    common::PMethod.removeGuide(owner);
+    EXPECT_TRUE(shown->isDestroyed());
+    EXPECT_FALSE(hand());
+    advance(5);
+    EXPECT_FALSE(hand()) << "the hint stays armed: no second hand before the next stroke";
+    for (auto* s : findAllOf<eng::Sprite>(owner))
+        EXPECT_NE(s->getFile().rfind("common/guide/hand_", 0), 0u) << "a hand is left on screen";
+
+    // A stroke re-arms it; the hand comes back 3 s later, in the same slot.
+    tap(100, 100);
+    advance(3.1f);
+    ASSERT_TRUE(hand());
+    EXPECT_EQ(hand()->getParent(), owner);
+    // A guide hand the scene makes on the owner takes the slot; the layer's next stroke
+    // removes the hand in the slot.
+    auto sceneHand = common::PMethod.addHandMove(owner->whole, owner, 0, 0, {100, 0});
+    ASSERT_TRUE(sceneHand);
+    EXPECT_EQ(hand(), sceneHand);
+    tap(100, 100);
+    EXPECT_TRUE(sceneHand->isDestroyed());
+    common::PMethod.removeGuide(owner);
 }
 
 TEST_F(CutFruit, TheLimitCompletesOnceAtTheNextTickEvenWhenTwoSplitsLandInOneFrame) {
@@ -376,7 +454,7 @@ TEST_F(CutFruit, TheLimitCompletesOnceAtTheNextTickEvenWhenTwoSplitsLandInOneFra
         advance(4);
         EXPECT_EQ(CUTCOUNT, 1);
         EXPECT_EQ(cut->getChildren().size(), piecesNow);
-        EXPECT_FALSE(owner->hand.lock());
+        EXPECT_FALSE(hand());
         EXPECT_EQ(owner->cutOvers, 1);
         EXPECT_EQ(food().destroyed, 1);
         if (c.removeOnCutOver) {
@@ -442,11 +520,11 @@ TEST_F(CutFruit, AfterCloseScheduleTheStillShownLayerRefusesStrokesAndTakesItsHa
     EXPECT_EQ(CUTCOUNT, 1);
     EXPECT_TRUE(pieces().empty());
     // The hint armed while rendering still shows, on the owner, until the layer goes.
-    auto hand = owner->hand.lock();
-    ASSERT_TRUE(hand);
+    auto shown = hand();
+    ASSERT_TRUE(shown);
     owner->cut->removeFromParent();
-    EXPECT_TRUE(hand->isDestroyed());
-    EXPECT_FALSE(owner->hand.lock());
+    EXPECT_TRUE(shown->isDestroyed());
+    EXPECT_FALSE(hand());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/constant/PublicMethod.h"
 #include "app/common/layer/PhysicsLayer.h"
 #include "app/warmsoupmake/layer/CutLayer.h"
 #include "app/warmsoupmake/node/Cutfood.h"
@@ -138,8 +139,8 @@ TEST_F(Cutting, TheGroupGoesToThePlateFromWhereverItIsLetGoAlsoInATallWindow) {
         // The food node sits on the board, which lies in the lowered view node; the hint hand
         // starts 150 left of it.
         EXPECT_LT(dv::chain(food).worldpoint().distance(onScreen({15, -87})), 1e-3f);
-        for (int f = 0; f < 200 && !main->hand.lock(); ++f) step();
-        auto hand = main->hand.lock();
+        for (int f = 0; f < 200 && !common::PMethod.of(main).hand.lock(); ++f) step();
+        auto hand = common::PMethod.of(main).hand.lock();
         ASSERT_TRUE(hand);
         EXPECT_LT(hand->getPosition().distance(onScreen({15 - 150, -87})), 1e-3f);
         for (int n = 0; n < kMeat.splits; ++n) {
