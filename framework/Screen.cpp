@@ -11,5 +11,5 @@ eng::Size fullSize() { return eng::Director::get().getVisibleSize(); }
 }  // namespace dv::V
 
 namespace dv {
-float getButtonX_Left() { return (V::w() - 1024) / 2 + 60; }
+float getButtonX_Left() { return (V::w() - 960) / 2 + 60; }
 }  // namespace dv

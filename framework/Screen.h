@@ -1,6 +1,6 @@
 #pragma once
 // The design screen V: the visible area in design points, as the host fitted it to the
-// window (Director::getVisibleSize). 1024 x 768 when the window has the design's shape.
+// window (Director::getVisibleSize). 960 x 640 when the window has the design's 3:2 shape.
 #include "engine/Math.h"
 
 namespace dv::V {
@@ -14,6 +14,6 @@ namespace dv::V {
 
 namespace dv {
 // The x of a scene's back button, which sits in the top-left corner: 60 points in from the
-// left edge of the 1024-point design width, centred in the visible area.
+// left edge of the 960-point design width, centred in the visible area.
 [[nodiscard]] float getButtonX_Left();
 }  // namespace dv

@@ -28,7 +28,7 @@ struct Options {
     std::optional<uint64_t> seed;
     bool window = false;
     std::optional<double> quitAfter;  // real seconds until the window closes itself
-    int width = 1024, height = 768;   // window or frame size in pixels
+    int width = kDefaultWindowWidth, height = kDefaultWindowHeight;  // window or frame size in pixels
     std::string settingsFile;
     std::vector<std::string> sets;    // KEY=VALUE, in order
     // Defaults, then the settings file, then the --set overrides (the window fit comes later).

@@ -36,7 +36,7 @@ void ActivityButton::onTouchEnded(float x, float y) {
 }
 
 void SelectMain::onRender() {
-    const float x0 = 512 + settings().X_OFFSET, y0 = 384 + settings().Y_OFFSET;
+    const float x0 = 480 + settings().X_OFFSET, y0 = 320 + settings().Y_OFFSET;
     auto* scene = getScene();
     std::optional<int> back = scene ? scene->getParams().id : std::nullopt;
     for (size_t i = 0; i < kActivities.size(); ++i) {

@@ -17,7 +17,7 @@ namespace host {
 
 namespace {
 
-constexpr float kDesignW = 1024, kDesignH = 768;
+constexpr float kDesignW = kDesignWidth, kDesignH = kDesignHeight;
 
 std::string trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r");
@@ -203,6 +203,7 @@ std::string defaultStorePath() {
 
 Settings defaults() {
     Settings s;
+    fitWindow(s, kDefaultWindowWidth, kDefaultWindowHeight);
     s.PATH_STORE_APP = defaultStorePath();
     return s;
 }
@@ -299,7 +300,7 @@ std::vector<std::string> parseOverrides(Settings& s, const std::vector<std::stri
 }
 
 void fitWindow(Settings& s, float width, float height) {
-    Screen v;
+    Screen v{kDesignW, kDesignH};
     if (width > 0 && height > 0 && std::isfinite(width) && std::isfinite(height)) {
         double aspect = static_cast<double>(width) / height;
         double design = static_cast<double>(kDesignW) / kDesignH;
@@ -319,7 +320,7 @@ void fitWindow(Settings& s, float width, float height) {
     s.V = v;
     s.X_OFFSET = (v.w - kDesignW) / 2;
     s.Y_OFFSET = (v.h - kDesignH) / 2;
-    if (!s.given.count("BG_SCALE")) s.BG_SCALE = std::max(v.w / kDesignW, v.h / kDesignH);
+    if (!s.given.count("BG_SCALE")) s.BG_SCALE = 1.25f * std::max(v.w / kDesignW, v.h / kDesignH);
     if (!s.given.count("Y_FACTOR")) s.Y_FACTOR = v.h / kDesignH;
 }
 

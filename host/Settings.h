@@ -2,11 +2,11 @@
 // The host globals that the module reads, with their defaults:
 //
 //   global                    default                           source
-//   X_OFFSET                  0                                 window fit: (V.w - 1024) / 2
-//   Y_OFFSET                  0                                 window fit: (V.h - 768) / 2
-//   V (w, h, w_2, h_2)        1024, 768, 512, 384               window fit
-//   BG_SCALE                  1                                 window fit: max(V.w/1024, V.h/768), unless set
-//   Y_FACTOR                  1                                 window fit: V.h / 768, unless set
+//   X_OFFSET                  0                                 window fit: (V.w - 960) / 2
+//   Y_OFFSET                  40                                window fit: (V.h - 640) / 2
+//   V (w, h, w_2, h_2)        960, 720, 480, 360                window fit
+//   BG_SCALE                  1.40625                           window fit: 1.25 x max(V.w/960, V.h/640), unless set
+//   Y_FACTOR                  1.125                             window fit: V.h / 640, unless set
 //   IS_AD_ON                  false                             settings
 //   DEVICE_MODEL              "desktop"                         settings
 //   PLATFORM                  "other"                           settings: android, iphone, ipad
@@ -20,6 +20,11 @@
 //   PATH_STORE_APP            $XDG_DATA_HOME/autumnwinter       settings
 //                             (else ~/.local/share/autumnwinter, else ./store)
 //
+// The design screen is 960 x 640 points (both offsets 0). V is the window in design points: as
+// high as the base on a window wider than 3:2, as wide on a taller one. The defaults are the fit
+// of the default 1024 x 768 window (a 4:3 tablet). Full-screen pictures are 768 x 512 and
+// cover the window at BG_SCALE.
+//
 // Settings come from these defaults, then a settings file, then command-line overrides.
 // The file has one `KEY = value` a line; '#' starts a comment (outside double quotes), blank
 // lines are skipped, a value may be put in double quotes, and an empty value makes an
@@ -32,16 +37,19 @@
 
 namespace host {
 
+inline constexpr float kDesignWidth = 960, kDesignHeight = 640;
+inline constexpr int kDefaultWindowWidth = 1024, kDefaultWindowHeight = 768;
+
 struct Screen {
-    float w = 1024, h = 768, w_2 = 512, h_2 = 384;
+    float w = 960, h = 720, w_2 = 480, h_2 = 360;
 };
 
 struct Settings {
     float X_OFFSET = 0;
-    float Y_OFFSET = 0;
+    float Y_OFFSET = 40;
     Screen V;
-    float BG_SCALE = 1;
-    float Y_FACTOR = 1;
+    float BG_SCALE = 1.40625f;
+    float Y_FACTOR = 1.125f;
     bool IS_AD_ON = false;
     std::string DEVICE_MODEL = "desktop";
     std::string PLATFORM = "other";
@@ -82,9 +90,9 @@ std::vector<std::string> loadSettingsFile(Settings& s, const std::string& path);
 // messages, each also logged.
 std::vector<std::string> parseOverrides(Settings& s, const std::vector<std::string>& args);
 
-// Fits the 1024 x 768 design to a window of the given size in pixels: V, X_OFFSET, Y_OFFSET,
-// and BG_SCALE and Y_FACTOR unless they were given. A size that is not positive keeps the
-// design size.
+// Fits the 960 x 640 design to a window of the given size in pixels: V, X_OFFSET, Y_OFFSET,
+// and BG_SCALE and Y_FACTOR unless they were given. A size that is not positive gives the
+// 960 x 640 base (offsets 0).
 void fitWindow(Settings& s, float width, float height);
 
 // Hands the settings to the layers below: the visible size to the director and

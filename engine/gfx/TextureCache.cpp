@@ -62,6 +62,14 @@ const TextureCache::Entry* TextureCache::entry(const std::string& name) const {
     return it == manifest_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> TextureCache::manifestNames() const {
+    std::vector<std::string> names;
+    names.reserve(manifest_.size());
+    for (const auto& [name, e] : manifest_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool TextureCache::loadManifest(const std::string& file) {
     std::ifstream in(file);
     if (!in) {

@@ -41,6 +41,8 @@ public:
     };
     void setEntry(const std::string& name, Entry e) { manifest_[name] = std::move(e); }
     [[nodiscard]] const Entry* entry(const std::string& name) const;
+    // Every picture name the manifests give, sorted.
+    [[nodiscard]] std::vector<std::string> manifestNames() const;
 
 private:
     std::vector<std::string> searchPaths_;

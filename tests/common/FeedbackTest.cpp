@@ -279,16 +279,19 @@ TEST_F(PMethodTest, IrisMaskFieldsAndLink) {
     ASSERT_TRUE(mask);
     EXPECT_EQ(mask->getParent(), layer.get());
     EXPECT_EQ(mask->z(), 5555);
-    EXPECT_EQ(mask->p(), (Vec2{512, 384}));
+    EXPECT_EQ(mask->p(), (Vec2{480, 360}));
     EXPECT_FLOAT_EQ(mask->getScaleX(), host::settings().BG_SCALE);
+    // The 768 x 512 picture at BG_SCALE (1.40625) is 1080 x 720, centred on the 960 x 720 screen.
+    const float mw = 768 * host::settings().BG_SCALE, mh = 512 * host::settings().BG_SCALE;
+    const float u = (200 - (480 - mw / 2)) / mw, v = 1 - (600 - (360 - mh / 2)) / mh;
     EXPECT_FALSE(mask->isTouchBound());
     EXPECT_FLOAT_EQ(uniform1(*mask, "lightRadius"), 0.27f) << "whatever lightRadius says";
     EXPECT_FLOAT_EQ(uniform1(*mask, "definition"), 0.05f);
-    EXPECT_FLOAT_EQ(uniform1(*mask, "ratio"), 1024.0f / 768);
+    EXPECT_FLOAT_EQ(uniform1(*mask, "ratio"), 768.0f / 512);
     // The first centre is measured as updateMask measures it: v counts from the top.
     auto centre = uniform4(*mask, "centre");
-    EXPECT_NEAR(centre[0], 200.0f / 1024, 1e-5);
-    EXPECT_NEAR(centre[1], 1 - 600.0f / 768, 1e-5);
+    EXPECT_NEAR(centre[0], u, 1e-5);
+    EXPECT_NEAR(centre[1], v, 1e-5);
 
     GuideState& st = pm.of(mask);
     auto follow = st._follow.lock();
@@ -308,9 +311,9 @@ TEST_F(PMethodTest, IrisMaskFieldsAndLink) {
     step();
     EXPECT_FLOAT_EQ(uniform1(*mask, "lightRadius"), 1.0f);
     centre = uniform4(*mask, "centre");
-    EXPECT_NEAR(centre[0], 200.0f / 1024, 1e-5);
-    EXPECT_NEAR(centre[1], 1 - 600.0f / 768, 1e-5);
-    follow->setPosition(512, 384);
+    EXPECT_NEAR(centre[0], u, 1e-5);
+    EXPECT_NEAR(centre[1], v, 1e-5);
+    follow->setPosition(480, 360);
     follow->setScale(0);
     step();
     EXPECT_FLOAT_EQ(uniform1(*mask, "lightRadius"), 0.0f);
@@ -365,7 +368,7 @@ TEST_F(PMethodTest, AdvertPlaceFollowsTheFlag) {
         if (c->getLocalZOrder() == 1111) place = c.get();
     ASSERT_TRUE(place);
     EXPECT_EQ(place->getContentSize(), (eng::Size{640, 75}));
-    EXPECT_EQ(place->getPosition(), (Vec2{512, 768}));
+    EXPECT_EQ(place->getPosition(), (Vec2{480, 720}));
     EXPECT_EQ(place->getAnchorPoint(), (Vec2{0.5f, 1}));
     host::settings().IS_AD_ON = true;
     until(now() + 1.0 / 30 + 0.01);

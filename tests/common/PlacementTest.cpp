@@ -136,7 +136,8 @@ TEST_F(PMethodTest, MostNearNode) {
 }
 
 TEST_F(PMethodTest, LimitPointInRect) {
-    ASSERT_FLOAT_EQ(dv::V::h(), 768);
+    ASSERT_FLOAT_EQ(dv::V::w(), 960);
+    ASSERT_FLOAT_EQ(dv::V::h(), 720);
     const float limit = dv::getButtonX_Left() + 120;
     ASSERT_FLOAT_EQ(limit, 180);
     struct Case {
@@ -145,15 +146,15 @@ TEST_F(PMethodTest, LimitPointInRect) {
         Vec2 want;
     } cases[] = {
         {{500, 500}, std::nullopt, {500, 500}},
-        {{2000, -5}, std::nullopt, {964, 60}},
-        // Clamped to (60, 708), then out of the corner: 60 - 180 > 708 - 768 - 150, so x = limit.
-        {{0, 868}, std::nullopt, {180, 708}},
-        {{180, 700}, std::nullopt, {180, 700}},   // on the corner's edge
-        {{181, 700}, std::nullopt, {181, 700}},   // beside it
-        {{100, 617}, std::nullopt, {100, 617}},   // below it
-        {{100, 618}, std::nullopt, {180, 618}},
+        {{2000, -5}, std::nullopt, {900, 60}},
+        // Clamped to (60, 660), then out of the corner: 60 - 180 > 660 - 720 - 150, so x = limit.
+        {{0, 868}, std::nullopt, {180, 660}},
+        {{180, 650}, std::nullopt, {180, 650}},   // on the corner's edge
+        {{181, 650}, std::nullopt, {181, 650}},   // beside it
+        {{100, 569}, std::nullopt, {100, 569}},   // below it
+        {{100, 570}, std::nullopt, {180, 570}},
         // Far left in a wider rectangle: x - limit <= y - H - 150, so y = H - 150.
-        {{-400, 650}, eng::Rect{-500, 0, 1500, 768}, {-400, 618}},
+        {{-400, 650}, eng::Rect{-500, 0, 1500, 720}, {-400, 570}},
         {{50, 50}, eng::Rect{100, 100, 200, 200}, {100, 100}},
     };
     for (const auto& c : cases) {

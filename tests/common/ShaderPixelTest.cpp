@@ -11,6 +11,7 @@
 #include "engine/gfx/TextureCache.h"
 #include "engine/render/Headless.h"
 #include "engine/render/ShaderProgram.h"
+#include "host/Settings.h"
 #include "tests/common/PMethodKit.h"
 #include "tests/gfx/GlFixture.h"
 
@@ -23,7 +24,8 @@ namespace {
 
 class ShaderPixels : public commontest::PMethodTest {
 protected:
-    static void SetUpTestSuite() { gl() = eng::Headless::create(1024, 768); }
+    // The default screen, 960 x 720 points, one pixel a point.
+    static void SetUpTestSuite() { gl() = eng::Headless::create(960, 720); }
     static void TearDownTestSuite() { gl().reset(); }
     void SetUp() override {
         commontest::PMethodTest::SetUp();
@@ -60,34 +62,38 @@ TEST_F(ShaderPixels, IrisHoleIsSoftRoundAndWhereTheFollowerIs) {
     auto mask = pm.loadMask({.imgPath = "loading/bg.png", .parent = layer});
     ASSERT_TRUE(mask);
     // A plain picture of the same size, so no placeholder label gets in the way.
-    mask->setTexture(makeTexture("iris-test", 1024, 768, [](int, int) { return Color4B{200, 100, 50, 255}; }));
+    mask->setTexture(makeTexture("iris-test", 768, 512, [](int, int) { return Color4B{200, 100, 50, 255}; }));
     auto follow = pm.of(mask)._follow.lock();
     pm.updateMask(mask);
 
+    // The mask is centred on the 960 x 720 screen; at BG_SCALE its height is 720 points, the
+    // unit of the iris's distances.
+    const float cx = 480, cy = 360, ph = 512 * host::settings().BG_SCALE;
+    ASSERT_FLOAT_EQ(ph, 720);
     // The pixel whose centre lies 200.5 points right of the hole's centre is at r - e/2.
-    const float e = 0.05f, d = 200.5f / 768, radius = d + e / 2;
+    const float e = 0.05f, d = 200.5f / ph, radius = d + e / 2;
     follow->setScale(radius);
     step();
     eng::Image img = frame();
-    EXPECT_NEAR(at(img, 712, 384).a, 127.5, 2.0) << "alpha 0.5 at r - e/2";
-    EXPECT_NEAR(at(img, 512, 584).a, 127.5, 2.0) << "round: the same height above the centre";
-    EXPECT_EQ(at(img, 512, 384).a, 0) << "clear inside r - e";
-    EXPECT_EQ(at(img, 512 + (radius - e) * 768 - 3, 384).a, 0);
-    EXPECT_TRUE(near(at(img, 512 + radius * 768 + 3, 384), {200, 100, 50, 255})) << "unchanged outside r";
+    EXPECT_NEAR(at(img, cx + 200, cy).a, 127.5, 2.0) << "alpha 0.5 at r - e/2";
+    EXPECT_NEAR(at(img, cx, cy + 200).a, 127.5, 2.0) << "round: the same height above the centre";
+    EXPECT_EQ(at(img, cx, cy).a, 0) << "clear inside r - e";
+    EXPECT_EQ(at(img, cx + (radius - e) * ph - 3, cy).a, 0);
+    EXPECT_TRUE(near(at(img, cx + radius * ph + 3, cy), {200, 100, 50, 255})) << "unchanged outside r";
     // Sample pixels across the rim against the formula.
-    for (float x : {690.0f, 700.0f, 705.0f, 715.0f, 720.0f, 725.0f}) {
-        float dist = (x + 0.5f - 512) / 768;
-        EXPECT_NEAR(at(img, x, 384).a, 255 * irisAlpha(dist, radius, e), 2.5) << x;
+    for (float x : {658.0f, 668.0f, 673.0f, 683.0f, 688.0f, 693.0f}) {
+        float dist = (x + 0.5f - cx) / ph;
+        EXPECT_NEAR(at(img, x, cy).a, 255 * irisAlpha(dist, radius, e), 2.5) << x;
     }
 
     follow->setScale(0);
     step();
     img = frame();
-    EXPECT_TRUE(near(at(img, 512, 384), {200, 100, 50, 255})) << "radius 0 covers everything";
+    EXPECT_TRUE(near(at(img, cx, cy), {200, 100, 50, 255})) << "radius 0 covers everything";
     follow->setScale(1.5f);
     step();
     img = frame();
-    for (Vec2 p : {Vec2{1, 1}, Vec2{1022, 766}, Vec2{512, 384}}) EXPECT_EQ(at(img, p.x, p.y).a, 0) << "1.5 opens it all";
+    for (Vec2 p : {Vec2{1, 1}, Vec2{958, 718}, Vec2{cx, cy}}) EXPECT_EQ(at(img, p.x, p.y).a, 0) << "1.5 opens it all";
 
     // Off the middle the hole sits where the follower is, not mirrored.
     follow->setPosition(200, 600);
@@ -100,7 +106,7 @@ TEST_F(ShaderPixels, IrisHoleIsSoftRoundAndWhereTheFollowerIs) {
 
 TEST_F(ShaderPixels, IrisFirstCentreMatchesTheLink) {
     auto mask = pm.loadMask({.imgPath = "loading/bg.png", .parent = layer, .pos = Vec2{200, 600}});
-    mask->setTexture(makeTexture("iris-test", 1024, 768, [](int, int) { return Color4B{200, 100, 50, 255}; }));
+    mask->setTexture(makeTexture("iris-test", 768, 512, [](int, int) { return Color4B{200, 100, 50, 255}; }));
     eng::Image img = frame();
     EXPECT_EQ(at(img, 200, 600).a, 0) << "the first hole (0.27) is at pos";
     EXPECT_EQ(at(img, 200, 168).a, 255);

@@ -121,7 +121,7 @@ TEST_F(PMethodTest, SpotlightOnOneNode) {
     EXPECT_EQ(stencil->getPosition(), (Vec2{522, 364}));
     EXPECT_FLOAT_EQ(stencil->getScaleX(), 0.9f);
     EXPECT_EQ(rect->getParent(), clip.get());
-    EXPECT_EQ(rect->getContentSize(), (eng::Size{1026, 768}));
+    EXPECT_EQ(rect->getContentSize(), (eng::Size{962, 720}));
     EXPECT_EQ(rect->getOpacity(), 150);
     EXPECT_EQ(rect->getColor(), (eng::Color3B{0, 0, 0}));
 
@@ -222,7 +222,7 @@ TEST_F(PMethodTest, HoleTransitions) {
     auto* open = dynamic_cast<eng::ClippingNode*>(childAtZ(*other, 9999));
     ASSERT_TRUE(open);
     EXPECT_TRUE(open->isVisible());
-    EXPECT_EQ(open->getStencil()->getPosition(), (Vec2{512, 384}));
+    EXPECT_EQ(open->getStencil()->getPosition(), (Vec2{480, 360}));
     EXPECT_FLOAT_EQ(open->getStencil()->getScaleX(), 0);
     double start = now();
     until(start + 0.45);
@@ -245,7 +245,7 @@ TEST_F(PMethodTest, GiftBurst) {
     EXPECT_EQ(p3->getFile(), "particle/gift/3lizi.plist");
     for (auto* p : {p1, p2, p3}) {
         EXPECT_EQ(p->getLocalZOrder(), 1100);
-        EXPECT_EQ(p->getPosition(), (Vec2{512, 384}));
+        EXPECT_EQ(p->getPosition(), (Vec2{480, 360}));
         EXPECT_FLOAT_EQ(p->getScaleX(), 1.3f);
     }
     EXPECT_TRUE(pm.giftArr.empty()) << "the glow comes from the next frame on";
@@ -253,7 +253,7 @@ TEST_F(PMethodTest, GiftBurst) {
     ASSERT_EQ(pm.giftArr.size(), 1u);
     auto glow = pm.giftArr.front().lock();
     EXPECT_EQ(glow->getLocalZOrder(), 1000);
-    EXPECT_EQ(glow->getPosition(), (Vec2{512, 384}));
+    EXPECT_EQ(glow->getPosition(), (Vec2{480, 360}));
     until(1.55);
     EXPECT_NEAR(glow->getScaleX(), 1.95f, 1e-4);
     float r = glow->getRotation();

@@ -170,7 +170,7 @@ TEST_F(Touch, LayerTouchGetsTouchesAtOnceAndLayersAfterBinding) {
     auto l = std::make_shared<L>();
     l->to(scene_);
     tap(10, 10);
-    tap(1000, 700);
+    tap(950, 710);  // near the far corner of the 960 x 720 screen
     EXPECT_EQ(l->began, 2);
 }
 

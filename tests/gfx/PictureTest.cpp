@@ -207,5 +207,5 @@ TEST(TextureCacheTest, SourceManifestGivesCommonPictures) {
     // The shipped manifest is one JSON object, read at start-up.
     auto* e = TextureCache::get().entry("loading/bg.png");
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->size, Size(1024, 768));
+    EXPECT_EQ(e->size, Size(768, 512));  // full-screen pictures: 0.8 of the 960 x 640 base
 }

@@ -82,9 +82,10 @@ TEST_F(Headless, SelectForOneSecondWritesTwoFrames) {
         for (size_t i = 4; i < img.rgba.size(); i += 4)
             if (std::equal(&img.rgba[i], &img.rgba[i] + 4, &img.rgba[0]) == false) ++differing;
         EXPECT_GT(differing, img.rgba.size() / 4 / 10) << "more than a tenth of the frame is not the corner's colour";
-        // A button sits at the design centre of the upper row; the gap between rows is empty.
-        EXPECT_FALSE(isBlack(pixel(img, 512, 768 - 514)));
-        EXPECT_TRUE(isBlack(pixel(img, 512, 768 - 384)));
+        // V = 960 x 720 (16/15 pixels a point): the upper row's middle button is centred at
+        // (480, 490), the gap between the rows at (480, 360).
+        EXPECT_FALSE(isBlack(pixel(img, 512, static_cast<int>((720 - 490) * 16.0f / 15))));
+        EXPECT_TRUE(isBlack(pixel(img, 512, 384)));
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(frames()), fs::directory_iterator()), 2);
 }
@@ -97,27 +98,27 @@ TEST_F(Headless, FramesFollowTheWindowFitOfAWideScreen) {
     ASSERT_TRUE(eng::readPng(r.frames[0], img));
     EXPECT_EQ(img.width, 1280);
     EXPECT_EQ(img.height, 720);
-    // V.w = 768 * 16/9, so X_OFFSET = (V.w - 1024) / 2 and one pixel is V.w / 1280 design points.
-    const float vw = 768.0f * 1280 / 720, xOffset = (vw - 1024) / 2;
+    // V.w = 640 * 16/9, so X_OFFSET = (V.w - 960) / 2 and one pixel is V.w / 1280 design points.
+    const float vw = 640.0f * 1280 / 720, xOffset = (vw - 960) / 2;
     auto px = [&](float designX) { return static_cast<int>(designX / vw * 1280); };
-    const int upperRow = static_cast<int>((1 - 514.0f / 768) * 720);
-    // The left button spans 82..342 of the design width and the gap to the next one 342..382,
+    const int upperRow = static_cast<int>((1 - 450.0f / 640) * 720);
+    // The left button spans 50..310 of the base width and the gap to the next one 310..350,
     // both moved right by X_OFFSET.
-    EXPECT_FALSE(isBlack(pixel(img, px(xOffset + 92), upperRow)));
-    EXPECT_TRUE(isBlack(pixel(img, px(xOffset + 362), upperRow)));
-    EXPECT_TRUE(isBlack(pixel(img, px(92), upperRow)));
-    EXPECT_FALSE(isBlack(pixel(img, px(xOffset + 512), upperRow)));
+    EXPECT_FALSE(isBlack(pixel(img, px(xOffset + 60), upperRow)));
+    EXPECT_TRUE(isBlack(pixel(img, px(xOffset + 330), upperRow)));
+    EXPECT_TRUE(isBlack(pixel(img, px(60), upperRow)));
+    EXPECT_FALSE(isBlack(pixel(img, px(xOffset + 480), upperRow)));
     EXPECT_NEAR(host::settings().X_OFFSET, xOffset, 1e-3);
     EXPECT_NEAR(host::settings().V.w, vw, 1e-3);
 }
 
 TEST_F(Headless, AReplayedTapOnAnActivityButtonEntersItsScene) {
     TempScene<Stand> snowman("snowman");
-    // Snowman is the middle button of the lower row: (512, 384 - 130).
+    // Snowman is the middle button of the lower row: (480, 320 + Y_OFFSET - 130) = (480, 230).
     std::string script = write("tap.txt",
                                "# tap the snowman button\n"
-                               "0.50 down 1 512 254\n"
-                               "0.55 up   1 512 254\n");
+                               "0.50 down 1 480 230\n"
+                               "0.55 up   1 480 230\n");
     auto r = run({"--seconds", "1", "--replay", script, "--params", R"({"id": 11})"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.scene, "snowman");
@@ -131,7 +132,7 @@ TEST_F(Headless, AReplayedTapOnAnActivityButtonEntersItsScene) {
 
 TEST_F(Headless, EventsAfterTheLastStepAreNotPlayed) {
     TempScene<Stand> snowman("snowman");
-    std::string script = write("late.txt", "1.50 down 1 512 254\n1.55 up 1 512 254\n");
+    std::string script = write("late.txt", "1.50 down 1 480 230\n1.55 up 1 480 230\n");
     auto r = run({"--seconds", "1", "--replay", script});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.scene, "select");

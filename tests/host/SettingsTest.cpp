@@ -14,14 +14,15 @@ using host::Settings;
 
 TEST(Settings, Defaults) {
     Settings s = host::defaults();
+    // The fit of the default 1024 x 768 window: a 4:3 screen, 40 points taller than the base.
     EXPECT_EQ(s.X_OFFSET, 0);
-    EXPECT_EQ(s.Y_OFFSET, 0);
-    EXPECT_EQ(s.V.w, 1024);
-    EXPECT_EQ(s.V.h, 768);
-    EXPECT_EQ(s.V.w_2, 512);
-    EXPECT_EQ(s.V.h_2, 384);
-    EXPECT_EQ(s.BG_SCALE, 1);
-    EXPECT_EQ(s.Y_FACTOR, 1);
+    EXPECT_EQ(s.Y_OFFSET, 40);
+    EXPECT_EQ(s.V.w, 960);
+    EXPECT_EQ(s.V.h, 720);
+    EXPECT_EQ(s.V.w_2, 480);
+    EXPECT_EQ(s.V.h_2, 360);
+    EXPECT_FLOAT_EQ(s.BG_SCALE, 1.40625f);
+    EXPECT_FLOAT_EQ(s.Y_FACTOR, 1.125f);
     EXPECT_FALSE(s.IS_AD_ON);
     EXPECT_EQ(s.DEVICE_MODEL, "desktop");
     EXPECT_FALSE(s.GAME_PLAY_TIME.has_value());
@@ -92,7 +93,7 @@ GAME_PLAY_TIME = 1e999
     }
     EXPECT_EQ(s.WORLD_STATE, 2);  // the good line before the bad one stands
     EXPECT_FALSE(s.IS_AD_ON);
-    EXPECT_EQ(s.BG_SCALE, 1);
+    EXPECT_FLOAT_EQ(s.BG_SCALE, host::defaults().BG_SCALE);
     EXPECT_EQ(s.X_OFFSET, 0);
     EXPECT_EQ(s.SEASON_TYPE.size(), 4u);
     EXPECT_FALSE(s.GAME_PLAY_TIME.has_value());
@@ -139,13 +140,15 @@ TEST(Settings, WindowFitTable) {
         float winW, winH;
         float vw, vh, xOff, yOff, bgScale, yFactor;
     } cases[] = {
-        {1024, 768, 1024, 768, 0, 0, 1, 1},                        // the design's shape
-        {2048, 1536, 1024, 768, 0, 0, 1, 1},                       // same shape, more pixels
-        {1920, 1080, 1365.333f, 768, 170.667f, 0, 1.33333f, 1},    // wide
-        {2436, 1125, 1662.976f, 768, 319.488f, 0, 1.62400f, 1},     // very wide
-        {1000, 1000, 1024, 1024, 0, 128, 1.33333f, 1.33333f},      // tall
-        {768, 1024, 1024, 1365.333f, 0, 298.667f, 1.77778f, 1.77778f},
-        {0, 600, 1024, 768, 0, 0, 1, 1},                           // unusable: design size
+        {960, 640, 960, 640, 0, 0, 1.25f, 1},                          // 3:2, the base
+        {1920, 1280, 960, 640, 0, 0, 1.25f, 1},                        // same shape, more pixels
+        {1024, 768, 960, 720, 0, 40, 1.40625f, 1.125f},                // 4:3
+        {1280, 800, 1024, 640, 32, 0, 1.33333f, 1},                    // 16:10
+        {1920, 1080, 1137.778f, 640, 88.889f, 0, 1.48148f, 1},         // 16:9
+        {2340, 1080, 1386.667f, 640, 213.333f, 0, 1.80556f, 1},        // 19.5:9
+        {1000, 1000, 960, 960, 0, 160, 1.875f, 1.5f},                  // square
+        {768, 1024, 960, 1280, 0, 320, 2.5f, 2},                       // portrait
+        {0, 600, 960, 640, 0, 0, 1.25f, 1},                            // unusable: the base
     };
     for (auto c : cases) {
         SCOPED_TRACE(std::to_string(c.winW) + " x " + std::to_string(c.winH));
@@ -174,8 +177,8 @@ TEST(Settings, ApplyHandsVisibleSizeAndStoreFolderDown) {
     s.PATH_STORE_APP = "/tmp/aw_apply_test";
     host::fitWindow(s, 1920, 1080);
     host::apply(s);
-    EXPECT_NEAR(eng::Director::get().getVisibleSize().width, 1365.333f, 0.01);
-    EXPECT_EQ(eng::Director::get().getVisibleSize().height, 768);
+    EXPECT_NEAR(eng::Director::get().getVisibleSize().width, 1137.778f, 0.01);
+    EXPECT_EQ(eng::Director::get().getVisibleSize().height, 640);
     EXPECT_EQ(dv::ST::folder(), "/tmp/aw_apply_test");
     dv::ST::setFolder("");
     eng::Director::reset();

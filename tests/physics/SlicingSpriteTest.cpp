@@ -90,8 +90,8 @@ TEST_F(SlicingSprite, CreateSpriteRefusesOutlinesItCannotMake) {
 TEST_F(SlicingSprite, WithoutAPositionTheFoodStartsAtTheScreenCentreAndFollowsItsBody) {
     auto s = PHYSICSLAYER.createSprite(*world, kPicture, tocstrvec2(square(4)), 4, {});
     ASSERT_TRUE(s);
-    EXPECT_NEAR(s->getPosition().x, 512, 1e-3f);
-    EXPECT_NEAR(s->getPosition().y, 384, 1e-3f);
+    EXPECT_NEAR(s->getPosition().x, 480, 1e-3f);  // (W/2, H/2) of the 960 x 720 screen
+    EXPECT_NEAR(s->getPosition().y, 360, 1e-3f);
     b2Body* b = s->getBody();
     b->SetTransform({10, 5}, 0.5f);
     b->SetLinearVelocity({6, 0});

@@ -164,7 +164,8 @@ TEST_F(SnowmanScene, CloudsCrossIn80SecondsAndGo) {
     const float lifetime = (end + 332) / speed;
     const double t0 = eng::Director::get().time() - 2 * kit::kFrame;  // it began with the world
     advance(lifetime - 0.1f - 2 * kit::kFrame);
-    ASSERT_NEAR(eng::Director::get().time() - t0, lifetime - 0.1f, 1e-3);
+    // advance() goes by whole frames: within half a frame of the asked time.
+    ASSERT_NEAR(eng::Director::get().time() - t0, lifetime - 0.1f, kit::kFrame / 2 + 1e-4);
     ASSERT_TRUE(eng::alive(cloud));
     EXPECT_NEAR(cloud.lock()->getPosition().x, end - 332 - 0.1f * (end / lifetime), 0.5f);
     advance(0.2f);

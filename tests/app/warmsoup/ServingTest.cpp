@@ -28,7 +28,7 @@ namespace {
 using eng::Vec2;
 using warmsoup::Main;
 
-constexpr float kW2 = 512;
+constexpr float kW2 = 480;  // half the default V.w (960)
 
 class Serving : public kit::Fixture {
 protected:
@@ -470,7 +470,7 @@ TEST_F(Serving, FourSpoonfulsWithMouthSoundsInTurnThenTheHandBack) {
     EXPECT_EQ(e->colour, (eng::Color3B{255, 255, 255}));
     EXPECT_EQ(dv::hotUpdate::resetCount(), 1);
     // After the fourth spoonful the spoon slid away.
-    EXPECT_EQ(main()->_spoonMini->getPosition(), (Vec2{1024 + 100, 200}));
+    EXPECT_EQ(main()->_spoonMini->getPosition(), (Vec2{2 * kW2 + 100, 200}));
 }
 
 TEST_F(Serving, TheDirectStartShowsTheBannerAndAFullBowlInTheMiddle) {

@@ -99,7 +99,7 @@ TEST_F(Corn, TheCornEndsWhenTheTwentyFourthKernelLandsThenTheMenuOfTheRestComes)
         ASSERT_TRUE(live(k));
         EXPECT_LT(live(k)->getPosition().x, -342 + 61 + m);
     }
-    EXPECT_NEAR(corn->px(), 15 + 1024, 0.01f);
+    EXPECT_NEAR(corn->px(), 15 + 960, 0.01f);
 }
 
 TEST_F(Corn, AtMostThreeFlyAndThreeLandingSoundsStartWithinAFifthOfASecond) {

@@ -46,9 +46,9 @@ protected:
         host::game().enterScene("warmsoupmake", p);
         step();
     }
-    // A window taller than the design: Y_OFFSET 50.
+    // A window taller than the base: V = 960 x 740, Y_OFFSET 50.
     static void tallWindow() {
-        host::fitWindow(host::settings(), 1024, 868);
+        host::fitWindow(host::settings(), 960, 740);
         host::apply(host::settings());
         ASSERT_FLOAT_EQ(host::settings().Y_OFFSET, 50);
     }
@@ -139,16 +139,16 @@ TEST_F(MakingHub, EachQuickIndexStartsItsStage) {
 TEST_F(MakingHub, TheKitchenAndTheViewNodeSitBelowTheCentreByYOffset) {
     tallWindow();
     enter();
-    EXPECT_EQ(main()->_viewNode->getPosition(), (Vec2{512, 434 - 50}));
+    EXPECT_EQ(main()->_viewNode->getPosition(), (Vec2{480, 370 - 50}));
     EXPECT_TRUE(main()->_viewNode->isTouchBound());
     EXPECT_EQ(live(main()->_board)->getPosition(), (Vec2{15, -87}));
     EXPECT_FLOAT_EQ(live(main()->_board)->scale(), 0.9f);
     auto* ui = live(main()->_ui);
     // Put in off the right edge at Y_OFFSET, it slides in at that height.
     EXPECT_FLOAT_EQ(ui->py(), 50);
-    EXPECT_GT(ui->px(), 512 - 120);
+    EXPECT_GT(ui->px(), 480 - 120);
     advance(0.3f);
-    EXPECT_EQ(ui->getPosition(), (Vec2{512 - 120, 50}));
+    EXPECT_EQ(ui->getPosition(), (Vec2{480 - 120, 50}));
     EXPECT_EQ(ui->z(), 2);
     // The two gloves sway about their tops, each with its own pace.
     std::vector<eng::Sprite*> gloves;
@@ -198,13 +198,14 @@ TEST_F(MakingHub, EachNewMenuOffersOnlyTheFoodsLeftAndScrollsOnlyWithMoreThanThr
 TEST_F(MakingHub, ChoosingCabbageOrCornBringsTheFoodAndThePlateAndFreesTheFoodHalfASecondLater) {
     for (int id : {1, 2}) {
         eng::Director::reset();
+        host::apply(host::settings());  // a fresh director has the engine's own screen size
         enter();
         std::weak_ptr<eng::Node> menu = main()->_ui;
         main()->chooseFinish(id);
         EXPECT_FALSE(eng::alive(menu));
         auto* plate = live(main()->_plate);
         ASSERT_TRUE(plate);
-        EXPECT_EQ(plate->getPosition(), (Vec2{-512 - 300, -87}));
+        EXPECT_EQ(plate->getPosition(), (Vec2{-480 - 300, -87}));
         EXPECT_EQ(main()->_platePos, plate->getPosition());
         EXPECT_EQ(plate->z(), 1);
         EXPECT_TRUE(plate->isTouchBound());
@@ -239,7 +240,7 @@ TEST_F(MakingHub, ThePotatoIsPeeledBeforeItsCuttingAndBothCutFoodsSitOnTheBoard)
     EXPECT_TRUE(potato->isTouchBound());
     auto* knife = live(main()->_knife);
     ASSERT_TRUE(knife);
-    EXPECT_EQ(knife->getPosition(), (Vec2{512 + 100, -19.2f}));
+    EXPECT_EQ(knife->getPosition(), (Vec2{480 + 100, -19.2f}));
     EXPECT_FLOAT_EQ(knife->_initScale, 0.8f);
     EXPECT_FALSE(live(main()->_cutFruitLayer));
     EXPECT_EQ(main()->stage(), Stage::Peeling);
@@ -261,7 +262,7 @@ TEST_F(MakingHub, ThePotatoIsPeeledBeforeItsCuttingAndBothCutFoodsSitOnTheBoard)
     auto* cp = dynamic_cast<warmsoupmake::Cutpotato*>(fruit.get());
     ASSERT_TRUE(cp);
     EXPECT_EQ(cp->_image, "warmsoupmake/UI/potato2.png");
-    EXPECT_EQ(cp->getPosition(), (Vec2{512 + 15, 434 - y - 87}));
+    EXPECT_EQ(cp->getPosition(), (Vec2{480 + 15, 370 - y - 87}));
     EXPECT_EQ(cp->getParent(), main());
     EXPECT_EQ(cp->z(), 5);
     EXPECT_TRUE(main()->_world.lock());
@@ -275,7 +276,7 @@ TEST_F(MakingHub, ThePotatoIsPeeledBeforeItsCuttingAndBothCutFoodsSitOnTheBoard)
     auto* meat = dynamic_cast<warmsoupmake::Cutmeat*>(main()->_cutFruit.lock().get());
     ASSERT_TRUE(meat);
     EXPECT_EQ(meat->_image, "warmsoupmake/UI/meat.png");
-    EXPECT_EQ(meat->getPosition(), (Vec2{512 + 15, 434 - y - 87}));
+    EXPECT_EQ(meat->getPosition(), (Vec2{480 + 15, 370 - y - 87}));
     // Other foods have no body to cut.
     main()->_foodIndex = 1;
     EXPECT_FALSE(main()->loadCutFruit());
@@ -361,7 +362,7 @@ TEST_F(MakingHub, ThePotStageClearsTheViewNodeAndBringsPotStoveAndSoupPlate) {
     ASSERT_TRUE(plate);
     EXPECT_EQ(plate->_id, 1);
     EXPECT_EQ(plate->z(), 70);
-    EXPECT_EQ(plate->getPosition(), (Vec2{512 + 300, 122}));
+    EXPECT_EQ(plate->getPosition(), (Vec2{480 + 300, 122}));
     EXPECT_EQ(main()->_soupPlatePos, plate->getPosition());
     EXPECT_FALSE(dv::NV::isAdShown());
     EXPECT_EQ(dv::NV::calls(), (std::vector<std::string>{"removeAd"}));
@@ -442,7 +443,7 @@ TEST_F(MakingHub, AfterTheSecondFlavourATapOnTheTickStartsTheStirring) {
     ASSERT_TRUE(ok);
     EXPECT_EQ(played({"sfx23726037"}).size(), 1u);
     EXPECT_EQ(ok->z(), 69);
-    EXPECT_EQ(ok->_pos, (Vec2{650 - 512, 780 - 384}));
+    EXPECT_EQ(ok->_pos, (Vec2{650 - 480, 780 + 40 - 360}));
     const auto heldMenu = main()->_ui.lock();  // held: it goes once it has slid out
     menu = heldMenu.get();
     ASSERT_TRUE(menu);
@@ -459,7 +460,7 @@ TEST_F(MakingHub, AfterTheSecondFlavourATapOnTheTickStartsTheStirring) {
     auto* spoon = one<warmsoupmake::Spoon>();
     // Put in above the screen at (-50, H/2 + 200), it is coming down.
     EXPECT_FLOAT_EQ(spoon->px(), -50);
-    EXPECT_GT(spoon->py(), 384 + 150);
+    EXPECT_GT(spoon->py(), 360 + 150);
     EXPECT_FLOAT_EQ(spoon->scale(), 0.8f);
     EXPECT_EQ(spoon->z(), 33);
     advance(0.6f);
@@ -500,7 +501,7 @@ TEST_F(MakingHub, TheStirringBringsItsBarAndTheFinishShowsOnceThenDims) {
     main()->loadBar();
     auto* bar = live(main()->_bar);
     ASSERT_TRUE(bar);
-    EXPECT_EQ(bar->getPosition(), (Vec2{-512 - 200, -40}));
+    EXPECT_EQ(bar->getPosition(), (Vec2{-480 - 200, -40}));
     EXPECT_EQ(bar->_image, "warmsoupmake/bar/bottom.png");
     EXPECT_EQ(bar->z(), 4);
 
@@ -526,8 +527,8 @@ TEST_F(MakingHub, TheStirringBringsItsBarAndTheFinishShowsOnceThenDims) {
     main()->loadMask();
     auto* mask = live(main()->_mask);
     ASSERT_TRUE(mask);
-    EXPECT_EQ(mask->getContentSize(), (eng::Size{2048, 1536}));
-    EXPECT_EQ(mask->getPosition(), (Vec2{512, 384}));
+    EXPECT_EQ(mask->getContentSize(), (eng::Size{1920, 1440}));
+    EXPECT_EQ(mask->getPosition(), (Vec2{480, 360}));
     EXPECT_EQ(mask->getLocalZOrder(), 0);
     EXPECT_EQ(mask->getOpacity(), 0);
     advance(0.35f);

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(Menu, TheFirstMenuListsTheFourFoodsInOrderAndRunsItsList) {
     advance(0.3f);
-    EXPECT_EQ(menu->getPosition(), (Vec2{512 - 120, 0}));
+    EXPECT_EQ(menu->getPosition(), (Vec2{480 - 120, 40}));  // at (W/2 - 120, Y_OFFSET)
     ASSERT_EQ(menu->_foods.size(), 4u);
     const float scales[] = {0.5f, 0.6f, 0.5f, 0.6f};
     for (int id = 1; id <= 4; ++id) {
@@ -154,11 +154,11 @@ TEST_F(Menu, AMenuLeftWhileComingInTakesNothingMoreWhenItWouldHaveArrived) {
     EXPECT_TRUE(menu->isLeaving());
     // Past the end of the slide-in: the panel has gone on leaving, and another food is refused.
     advance(0.4f);
-    EXPECT_EQ(menu->getPosition(), (Vec2{512 + 300, 0}));
+    EXPECT_EQ(menu->getPosition(), (Vec2{480 + 300, 40}));
     EXPECT_TRUE(menu->_lock);
     Uifood* b = item(3);
     b->setPosition(item(1)->getPosition());  // wherever it is, it is refused, not out of sight
-    menu->setPosition(512 - 120, 0);
+    menu->setPosition(480 - 120, 40);
     tap(center(b), 1);
     EXPECT_TRUE(b->isVisible());
     up(0, {400, 400});

@@ -44,7 +44,7 @@ TEST_F(Stirring, TheSpoonComesDownLockedAndThenBringsTheBar) {
     auto* s = spoon();
     ASSERT_TRUE(s);
     EXPECT_FLOAT_EQ(s->px(), -50);
-    EXPECT_GT(s->py(), 384 + 150);  // from above the screen
+    EXPECT_GT(s->py(), 360 + 150);  // from above the screen
     EXPECT_TRUE(s->_lock);
     EXPECT_EQ(s->getFile(), "warmsoupmake/spoon/frame_2.png");  // frames 2 to 7 on the way
     EXPECT_EQ(heardCount("sfx23722011"), 1);
@@ -57,9 +57,9 @@ TEST_F(Stirring, TheSpoonComesDownLockedAndThenBringsTheBar) {
     EXPECT_FALSE(s->_lock);
     EXPECT_EQ(s->getFile().find("warmsoupmake/spoon/"), 0u);
     ASSERT_TRUE(bar());
-    EXPECT_LT(bar()->px(), -512);  // sliding in from off the left edge
+    EXPECT_LT(bar()->px(), -480);  // sliding in from off the left edge
     advance(0.55f);
-    EXPECT_EQ(bar()->p(), (Vec2{-512 + 140, -40}));
+    EXPECT_EQ(bar()->p(), (Vec2{-480 + 140, -40}));
     EXPECT_FLOAT_EQ(bar()->_inner->getPercentage(), 0);
     EXPECT_TRUE(s->_updownAct.isRunning());
     EXPECT_EQ(s->getFile().find("warmsoupmake/spoon/updown/frame_"), 0u);
@@ -114,8 +114,8 @@ TEST_F(Stirring, ThePathFillsTheBarShowsTheSoupAt300AndEndsOnTheMovePastP) {
     advance(0.3f);
     EXPECT_EQ(pot()->_soupNode->getFile().find("warmsoupmake/soupchange/finish/frame_"), 0u);
     advance(0.45f);
-    EXPECT_EQ(bar()->p(), (Vec2{-512 - 200, -40}));  // out after 0.2 s, in 0.5 s
-    EXPECT_GT(s->py(), 384);                          // the spoon has left
+    EXPECT_EQ(bar()->p(), (Vec2{-480 - 200, -40}));  // out after 0.2 s, in 0.5 s
+    EXPECT_GT(s->py(), 360);                          // the spoon has left
     auto* stove = live(main->_stove);
     EXPECT_FALSE(pot()->_isBoiling);
     advance(0.25f);

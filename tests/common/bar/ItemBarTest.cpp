@@ -216,7 +216,7 @@ TEST_F(ItemBar, EnterComesToRestAndQuitLeavesInItsTime) {
     EXPECT_EQ(gone, 0);
     advance(0.1f);
     EXPECT_EQ(gone, 1);
-    EXPECT_GT(bar->px() - bar->cw() / 2, 1024);
+    EXPECT_GT(bar->px() - bar->cw() / 2, dv::V::w());  // off the right edge
 }
 
 TEST_F(ItemBar, ADragPictureHeldOrFlyingHomeGoesWithItsBarAndNoHookRunsAfter) {

@@ -110,7 +110,7 @@ TEST_F(OkBtn, LeaveRunsTheOwnersStepBeforeTheFlyOutEnds) {
     EXPECT_FALSE(ok->_enter);
     EXPECT_FALSE(ok->_leave);
     EXPECT_FLOAT_EQ(ok->px(), 600);
-    EXPECT_FLOAT_EQ(ok->py(), 768 + ok->ch() + 100);
+    EXPECT_FLOAT_EQ(ok->py(), dv::V::h() + ok->ch() + 100);
     // In again from the hanging point.
     ok->enter();
     EXPECT_EQ(ok->p(), (eng::Vec2{600, 760}));
