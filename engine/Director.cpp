@@ -39,7 +39,7 @@ void Director::shutdown() {
 
 Director::~Director() {
     // Scenes go first, while the managers still exist, so their cleanup hooks run normally.
-    touch_.cancelAll();
+    touch_.forgetAll();
     if (transition_.in) retireScene(std::exchange(transition_.in, nullptr));
     if (pending_) pending_->cleanupTree();
     if (running_) retireScene(std::exchange(running_, nullptr));

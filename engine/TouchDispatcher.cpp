@@ -40,7 +40,12 @@ static bool clipAllows(const Node* n, Vec2 p) {
 }
 
 void TouchDispatcher::began(const TouchEvent& e, Node* root) {
-    live_.erase(e.id);  // a lost end of an earlier touch with this id
+    // A lost end of an earlier touch with this id: that touch is cancelled first.
+    if (auto old = live_.find(e.id); old != live_.end()) {
+        std::vector<Claim> claims = std::move(old->second);
+        live_.erase(old);
+        cancelClaims(std::move(claims));
+    }
     scratch_.clear();
     collect(root, scratch_);
     // Raw pointers are safe here: game code that runs in between can only detach candidates,
@@ -65,6 +70,10 @@ void TouchDispatcher::began(const TouchEvent& e, Node* root) {
 }
 
 void TouchDispatcher::dispatch(const TouchEvent& e, Node* root) {
+    if (e.id == kAllTouches) {
+        cancelAll();
+        return;
+    }
     if (e.phase == TouchPhase::Began) {
         if (root) began(e, root);
         return;
@@ -109,6 +118,21 @@ void TouchDispatcher::cancelFor(const Node* node) {
     }
 }
 
-void TouchDispatcher::cancelAll() { live_.clear(); }
+// The claims are already out of live_: a handler may take new touches or cancel others.
+void TouchDispatcher::cancelClaims(std::vector<Claim> claims) {
+    for (auto& c : claims) {
+        auto node = c.node.lock();
+        if (!node || node->isDestroyed()) continue;
+        guarded("touch cancelled", [&] { node->onTouchCancelled(c.touch); });
+    }
+}
+
+void TouchDispatcher::cancelAll() {
+    // Touch ids in order; a handler that ends its touch in turn finds the map already empty.
+    std::vector<Claim> claims;
+    for (auto& [id, v] : live_) claims.insert(claims.end(), v.begin(), v.end());
+    live_.clear();
+    cancelClaims(std::move(claims));
+}
 
 }  // namespace eng

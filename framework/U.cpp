@@ -18,9 +18,15 @@ TouchBegan ScaleButton::onTouchBegan(float /*x*/, float /*y*/) {
     return true;
 }
 
-void ScaleButton::onTouchEnded(float x, float y) {
+void ScaleButton::release() {
     stop();
     A::scaleTo(scaleTime, base_.value_or(scale()) * releaseScale).at(this);
+}
+
+void ScaleButton::onTouchCancelled(const eng::Touch&) { release(); }
+
+void ScaleButton::onTouchEnded(float x, float y) {
+    release();
     if (onClick && (pressedBox_.contains({x, y}) || TH::isTouchInside(this, {x, y}))) onClick();
 }
 

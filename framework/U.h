@@ -29,6 +29,7 @@ namespace dv {
 // onPress; the lift brings it back to releaseScale times that scale (each over scaleTime)
 // and calls onClick when the finger is still on the button: on its box as it was pressed
 // (its shrinking, or its parent dipping under the finger, does not lose a tap) or as it is.
+// A cancelled press comes back the same way but is no tap.
 class ScaleButton : public Sprite {
 public:
     explicit ScaleButton(const std::string& file) : Sprite(file) { bindTouch(); }
@@ -40,8 +41,10 @@ public:
 
     TouchBegan onTouchBegan(float x, float y) override;
     void onTouchEnded(float x, float y) override;
+    void onTouchCancelled(const eng::Touch& t) override;
 
 private:
+    void release();
     std::optional<float> base_;  // its scale before the first press
     eng::Rect pressedBox_;       // its world box at the press
 };

@@ -43,6 +43,9 @@ int cannotOpen(const char* what) {
 class Fingers {
 public:
     int down(SDL_TouchID touch, SDL_FingerID finger) {
+        // A finger that comes down again without its up keeps its id: the dispatcher then
+        // cancels the lost touch before the new one begins.
+        if (int known = find(touch, finger)) return known;
         int id = 2;
         while (used_.count(id)) ++id;
         used_.insert(id);
@@ -58,6 +61,10 @@ public:
         if (it == ids_.end()) return;
         used_.erase(it->second);
         ids_.erase(it);
+    }
+    void clear() {
+        ids_.clear();
+        used_.clear();
     }
 
 private:
@@ -102,10 +109,11 @@ public:
                 }
                 break;
             case SDL_WINDOWEVENT:
-                // A press whose release the window will never see is cancelled.
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
+                // Presses and fingers whose release the window will never see are cancelled.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     mouseDown_ = false;
-                    touch(1, eng::TouchPhase::Cancelled, last_);
+                    fingers_.clear();
+                    eng::Director::get().touch().queueCancelAll();
                 }
                 break;
             case SDL_FINGERDOWN:
@@ -124,7 +132,6 @@ private:
                               static_cast<float>(h), eng::Director::get().getVisibleSize());
     }
     void touch(int id, eng::TouchPhase phase, eng::Vec2 p) {
-        last_ = p;
         eng::Director::get().touch().queue({id, phase, p});
     }
     void finger(const SDL_TouchFingerEvent& f, Uint32 type) {
@@ -147,7 +154,6 @@ private:
 
     SDL_Window* window_;
     bool mouseDown_ = false;
-    eng::Vec2 last_;
     Fingers fingers_;
 };
 
