@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "app/common/constant/PublicMethod.h"
 #include "engine/Director.h"
@@ -107,9 +108,68 @@ void BM_ShadedOverPlain(benchmark::State& state) {
     gl.reset();
 }
 
+// 30 swaying plants: 30 sprites on the wave shader, each given a fresh shader object before the
+// timed frame (as plants that resume their sway), against the same frame with one fresh object
+// shared by all 30. Objects of the same sources share one linked program, so the goal is the
+// frame with 30 objects within 1.2 times the shared one; the two run in turn.
+void BM_ThirtyWaveObjectsOverOne(benchmark::State& state) {
+    eng::Director::reset();
+    auto gl = eng::Headless::create(1024, 768);
+    if (!gl) {
+        state.SkipWithError("no headless GL ES 2.0 context");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    double own = 0, shared = 0;
+    {
+        auto scene = eng::Scene::create();
+        eng::Director::get().runWithScene(scene);
+        auto tex = picture("bench/plant.png", 60, 160, {90, 170, 60, 255}, "ellipse");
+        std::vector<std::shared_ptr<dv::Sprite>> plants;
+        for (int i = 0; i < 30; ++i) {
+            auto plant = std::make_shared<dv::Sprite>();
+            plant->setTexture(tex);
+            plant->to(scene.get(), 1).p(50.0f + 31 * static_cast<float>(i), 200.0f + 10 * static_cast<float>(i % 5));
+            plants.push_back(plant);
+        }
+        std::vector<eng::ActionHandle> clocks;
+        auto sway = [&](bool eachItsOwn) {
+            for (auto& c : clocks) c.stop();
+            clocks.clear();
+            for (size_t i = 0; i < plants.size(); ++i) {
+                if (eachItsOwn || i == 0) {
+                    clocks.push_back(common::PMethod.shaderWave(plants[i], 0.02f, 2, 3, 0));
+                } else {
+                    plants[i]->setShaderProgram(plants[0]->getShaderProgram());
+                }
+            }
+        };
+        sway(true);
+        drawOne(*gl->renderer);  // the pictures upload outside the timing
+        for (auto _ : state) {
+            for (bool eachItsOwn : {true, false}) {
+                state.PauseTiming();
+                sway(eachItsOwn);
+                state.ResumeTiming();
+                auto start = Clock::now();
+                drawOne(*gl->renderer);
+                (eachItsOwn ? own : shared) += std::chrono::duration<double>(Clock::now() - start).count();
+            }
+        }
+        for (auto& c : clocks) c.stop();
+    }
+    state.counters["ratio"] = shared > 0 ? own / shared : 0;
+    state.counters["ownMs"] = benchmark::Counter(own * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["sharedMs"] = benchmark::Counter(shared * 1000, benchmark::Counter::kAvgIterations);
+    eng::Director::reset();
+    gl.reset();
+}
+
 }  // namespace
+
 
 BENCHMARK(BM_Frame)->ArgName("shaded")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ShadedOverPlain)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_ThirtyWaveObjectsOverOne)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
-// The snowman's speed: the whole play from "select" to the hand-back without drawing (the goal
-// is at least 200 times faster than real time; the counter "speedup" is simulated seconds per
-// second), and one drawn frame of the decoration stage on the headless context (the goal is
+// The snowman's speed: the whole play from "select" to the hand-back without drawing, cold (a
+// first play: every picture read anew) and warm (the pictures kept from the play before); the
+// goal is at least 200 times faster than real time, the counter "speedup" is simulated seconds
+// per second; and one drawn frame of the decoration stage on the headless context (the goal is
 // at most 12 ms).
 #include <benchmark/benchmark.h>
 
@@ -54,13 +55,24 @@ private:
     fs::path store_;
 };
 
+// Arg 1 (warm): the picture cache kept from the play before, as in a second play in the same
+// process. Arg 0 (cold): the cache emptied and the manifests read again before each play
+// (untimed), so every picture is read and decoded as in a first play in a new process.
 void BM_SnowmanPlaythrough(benchmark::State& state) {
     Game game;
+    const bool warm = state.range(0) != 0;
     double simulated = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        if (!warm) {
+            auto& tc = eng::TextureCache::get();
+            tc.clear();
+            tc.loadManifests(std::string(AW_SOURCE_DIR) + "/res");
+        }
         eng::Director::reset();
         eng::rng().seed(7);
         host::game().clearEntries();
+        state.ResumeTiming();
         snowplay::Driver play;
         const uint64_t before = eng::Director::get().frames();
         if (!play.play()) {
@@ -105,7 +117,7 @@ void BM_SnowmanDecorationFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SnowmanPlaythrough)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SnowmanPlaythrough)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SnowmanDecorationFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -1,7 +1,8 @@
 // The warm soup activity's speed.
 //   WholeRoad: the whole playthrough (select, intro, four foods, pours, flavours, stirring,
-//     serving, back to select) without drawing; the counter xRealTime is simulated seconds per
-//     second of wall time. Goal: at least 200.
+//     serving, back to select) without drawing, its two roads in turn; the counter xRealTime
+//     is simulated seconds per second of wall time (xRealTime_road1 and _road2 for each road).
+//     Goal: at least 200.
 //   PotStageFrame: one frame of the pot stage with its 40 floating foods drawn on the headless
 //     GL ES context at 1024 x 768. Goal: at most 12 ms.
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <GLES2/gl2.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -59,24 +61,36 @@ struct Game {
 };
 
 void WholeRoad(benchmark::State& state) {
+    // The two roads in turn (flavours by tick, then the other way: SoupRoad::flavours), each timed
+    // on its own as well as together.
+    using Clock = std::chrono::steady_clock;
     double simulated = 0;
+    double simulatedOf[2] = {0, 0}, secondsOf[2] = {0, 0};
+    int64_t run = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        const int road = static_cast<int>(run++ % 2);
         int errors = 0;
         {
             Game game(errors);
-            soupkit::SoupRoad road;
+            soupkit::SoupRoad play;
             state.ResumeTiming();
-            const bool done = road.play(state.iterations() % 2 == 0);
+            const auto start = Clock::now();
+            const bool done = play.play(road == 0);
+            secondsOf[road] += std::chrono::duration<double>(Clock::now() - start).count();
             state.PauseTiming();
-            simulated += road.simulated;
-            if (!done) state.SkipWithError(("the road got stuck: " + road.failure).c_str());
+            simulated += play.simulated;
+            simulatedOf[road] += play.simulated;
+            if (!done) state.SkipWithError(("the road got stuck: " + play.failure).c_str());
         }
         if (errors) state.SkipWithError("the error handler was called");
         state.ResumeTiming();
     }
     state.counters["simulated_s"] = benchmark::Counter(simulated / static_cast<double>(state.iterations()));
     state.counters["xRealTime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    for (int road = 0; road < 2; ++road)
+        if (secondsOf[road] > 0)
+            state.counters["xRealTime_road" + std::to_string(road + 1)] = simulatedOf[road] / secondsOf[road];
 }
 BENCHMARK(WholeRoad)->Unit(benchmark::kMillisecond)->Iterations(6);
 

@@ -17,7 +17,6 @@ Director* g_director = nullptr;
 bool g_tearingDown = false;
 }  // namespace
 
-// The director that nodes talk to, or null while none exists or it is being destroyed.
 Director* currentDirector() { return g_tearingDown ? nullptr : g_director; }
 
 Director& Director::get() {

@@ -21,6 +21,12 @@ struct Fade {
 // What a step advances after touches, timers, node updates and actions, in this order.
 enum class Phase { Armatures = 0, Particles = 1, Audio = 2, Physics = 3 };
 
+class Director;
+
+// The director that nodes talk to, or null while none exists or it is being destroyed. Unlike
+// Director::get, it never makes one.
+Director* currentDirector();
+
 class Director {
 public:
     static Director& get();

@@ -13,8 +13,6 @@ namespace {
 uint64_t g_arrival = 0;
 }
 
-Director* currentDirector();
-
 Node::Node() : arrival_(++g_arrival) {}
 
 Node::~Node() {

@@ -10,8 +10,6 @@
 
 namespace eng {
 
-Director* currentDirector();
-
 template <class T>
 class PhaseMembers {
 public:

@@ -55,22 +55,17 @@ int ArmatureData::boneIndex(const std::string& n) const {
     return -1;
 }
 
-std::optional<ArmatureData> parseArmature(const std::string& textIn, const std::string& source) {
-    Reader rd(source);
-    json root = json::parse(textIn, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        rd.problem("not a JSON object");
-        return std::nullopt;
-    }
-    ArmatureData out;
-    out.name = rd.text(root, "name");
+namespace {
 
-    // Bones as written, then ordered so that every parent comes before its children.
-    struct Raw {
-        BoneData bone;
-        std::string parent;
-    };
-    std::vector<Raw> raw;
+// A bone as written, with its parent by name.
+struct RawBone {
+    BoneData bone;
+    std::string parent;
+};
+
+// The bones as written: each named once; a parent that names no bone is dropped.
+std::vector<RawBone> readBones(const json& root, const Reader& rd) {
+    std::vector<RawBone> raw;
     std::unordered_map<std::string, size_t> byName;
     if (auto it = root.find("bones"); it != root.end() && it->is_array()) {
         for (const auto& b : *it) {
@@ -78,7 +73,7 @@ std::optional<ArmatureData> parseArmature(const std::string& textIn, const std::
                 rd.problem("a bone is not an object");
                 continue;
             }
-            Raw r;
+            RawBone r;
             r.bone.name = rd.text(b, "name");
             if (r.bone.name.empty() || byName.count(r.bone.name)) {
                 rd.problem(r.bone.name.empty() ? "a bone has no name" : "bone \"" + r.bone.name + "\" given twice");
@@ -108,6 +103,12 @@ std::optional<ArmatureData> parseArmature(const std::string& textIn, const std::
             r.parent.clear();
         }
     }
+    return raw;
+}
+
+// Puts the bones into `out` so that every parent comes before its children; a bone caught in
+// a parent cycle becomes a root.
+void orderBones(std::vector<RawBone>& raw, ArmatureData& out, const Reader& rd) {
     std::vector<bool> placed(raw.size(), false);
     std::unordered_map<std::string, int> newIndex;
     auto place = [&](size_t i, int parent) {
@@ -139,7 +140,10 @@ std::optional<ArmatureData> parseArmature(const std::string& textIn, const std::
             }
         }
     }
+}
 
+// The clips, their key frames sorted by frame; keys of unknown bones are dropped.
+void readClips(const json& root, ArmatureData& out, const Reader& rd) {
     if (auto it = root.find("clips"); it != root.end() && it->is_object()) {
         for (const auto& [clipName, c] : it->items()) {
             if (!c.is_object()) {
@@ -182,6 +186,22 @@ std::optional<ArmatureData> parseArmature(const std::string& textIn, const std::
             out.clips[clipName] = std::move(clip);
         }
     }
+}
+
+}  // namespace
+
+std::optional<ArmatureData> parseArmature(const std::string& textIn, const std::string& source) {
+    Reader rd(source);
+    json root = json::parse(textIn, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        rd.problem("not a JSON object");
+        return std::nullopt;
+    }
+    ArmatureData out;
+    out.name = rd.text(root, "name");
+    std::vector<RawBone> raw = readBones(root, rd);
+    orderBones(raw, out, rd);
+    readClips(root, out, rd);
     return out;
 }
 

@@ -14,8 +14,6 @@
 
 namespace eng {
 
-Director* currentDirector();
-
 namespace {
 // A callback that keeps putting the position back before its own time could otherwise spin
 // for ever inside one step; past this many events the rest of the step is dropped.

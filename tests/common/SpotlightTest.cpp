@@ -236,9 +236,10 @@ TEST_F(PMethodTest, HoleTransitions) {
 TEST_F(PMethodTest, GiftBurst) {
     auto gift = sprite(layer.get(), {600, 400});
     pm.getEff(layer);
-    auto* p1 = dynamic_cast<eng::ParticleSystem*>(pm.giftPNode1.lock().get());
-    auto* p2 = dynamic_cast<eng::ParticleSystem*>(pm.giftPNode2.lock().get());
-    auto* p3 = dynamic_cast<eng::ParticleSystem*>(pm.giftPNode3.lock().get());
+    ASSERT_EQ(pm.giftParticles().size(), 3u);
+    auto* p1 = dynamic_cast<eng::ParticleSystem*>(pm.giftParticles()[0]);
+    auto* p2 = dynamic_cast<eng::ParticleSystem*>(pm.giftParticles()[1]);
+    auto* p3 = dynamic_cast<eng::ParticleSystem*>(pm.giftParticles()[2]);
     ASSERT_TRUE(p1 && p2 && p3);
     EXPECT_EQ(p1->getFile(), "particle/gift/1xingxing.plist");
     EXPECT_EQ(p2->getFile(), "particle/gift/2sijiaoxing.plist");
@@ -248,10 +249,10 @@ TEST_F(PMethodTest, GiftBurst) {
         EXPECT_EQ(p->getPosition(), (Vec2{480, 360}));
         EXPECT_FLOAT_EQ(p->getScaleX(), 1.3f);
     }
-    EXPECT_TRUE(pm.giftArr.empty()) << "the glow comes from the next frame on";
+    EXPECT_TRUE(pm.giftGlows().empty()) << "the glow comes from the next frame on";
     step();
-    ASSERT_EQ(pm.giftArr.size(), 1u);
-    auto glow = pm.giftArr.front().lock();
+    ASSERT_EQ(pm.giftGlows().size(), 1u);
+    auto glow = pm.giftGlows().front()->ptr();
     EXPECT_EQ(glow->getLocalZOrder(), 1000);
     EXPECT_EQ(glow->getPosition(), (Vec2{480, 360}));
     until(1.55);
@@ -263,8 +264,10 @@ TEST_F(PMethodTest, GiftBurst) {
     // A burst behind its parent: particles at -1, glow at -2; the first burst stays.
     pm.getEff(gift, gift->cw() / 2, gift->ch() / 2, -1, 1.0f);
     step();
-    EXPECT_EQ(pm.giftPNode1.lock()->getLocalZOrder(), -1);
-    EXPECT_EQ(pm.giftArr.front().lock()->getLocalZOrder(), -2);
+    ASSERT_EQ(pm.giftParticles().size(), 3u);
+    ASSERT_EQ(pm.giftGlows().size(), 1u);
+    EXPECT_EQ(pm.giftParticles()[0]->getLocalZOrder(), -1);
+    EXPECT_EQ(pm.giftGlows().front()->getLocalZOrder(), -2);
     EXPECT_FALSE(p1->isDestroyed());
     pm.removeGiftEff(gift);
     EXPECT_TRUE(gift->getChildren().empty());

@@ -256,10 +256,10 @@ public:
     };
     [[nodiscard]] VelocityRange getRangeVelocity() const { return {}; }
 
-    // The latest gift burst: the action that adds its glow, its particles and its glows.
-    eng::ActionHandle createAction;
-    eng::Node::Weak giftPNode1, giftPNode2, giftPNode3;
-    std::vector<eng::Node::Weak> giftArr;
+    // The latest gift burst's pieces that are still there: its three particle systems (in
+    // order) and its glows.
+    [[nodiscard]] std::vector<eng::Node*> giftParticles() const;
+    [[nodiscard]] std::vector<eng::Node*> giftGlows() const;
     // The found-it burst at (x, y) on parent (the screen centre, order 1100, scale 1.3): three
     // particle systems at order and, from the next frame, a turning glow just under them.
     void getEff(NodeArg parent, std::optional<float> x = std::nullopt, std::optional<float> y = std::nullopt,
@@ -404,6 +404,10 @@ private:
         GuideState state;
     };
     std::unordered_map<const eng::Node*, Entry> fields_;
+    // The latest gift burst: the action that adds its glow, its particles and its glows.
+    eng::ActionHandle createAction;
+    eng::Node::Weak giftPNode1, giftPNode2, giftPNode3;
+    std::vector<eng::Node::Weak> giftArr;
     // The running pulse chains of openGuideItems, by list.
     struct ItemsChain {
         uint64_t id = 0;

@@ -1,6 +1,9 @@
 #include "app/warmsoupmake/layer/MainLayer.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <type_traits>
 
 #include "app/common/constant/PublicMethod.h"
 #include "app/warmsoupmake/layer/CutLayer.h"
@@ -219,52 +222,51 @@ void Main::foodVoice(int id) {
     if (id >= 1 && id <= static_cast<int>(kFoodVoices.size())) soundVoice::play(kFoodVoices[static_cast<size_t>(id - 1)]);
 }
 
+template <class Food>
+void Main::boardFood() {
+    auto food = std::make_shared<Food>(typename Food::Params{.main = this});
+    food->to(_viewNode, 2).p(kBoardPos);
+    if constexpr (std::is_same_v<Food, Strippingcorn>) _corns.clear();
+    loadPlate();
+    performWithDelay(
+        [w = std::weak_ptr<Food>(food)] {
+            if (Food* f = live(w)) f->_lock = false;
+        },
+        0.5f);
+}
+
 void Main::makeFood(int chooseId) {
+    // One row per food: the stage it opens, and either the whole food on the board or the
+    // cutting with its number of cuts (the potato with a splash as it lands).
+    struct FoodRow {
+        int id;
+        Stage stage;
+        void (Main::*board)();
+        int cuts;
+        bool splash;
+    };
+    static constexpr FoodRow kRows[] = {
+        {1, Stage::Cabbage, &Main::boardFood<Vegetables>, 0, false},
+        {2, Stage::Corn, &Main::boardFood<Strippingcorn>, 0, false},
+        {3, Stage::Meat, nullptr, 5, false},
+        {4, Stage::Potato, nullptr, 4, true},
+    };
     T::removeOrder(_curFoods, chooseId);
     _foodIndex = chooseId;
-    switch (chooseId) {
-        case 1: {
-            auto cabbage = std::make_shared<Vegetables>(Vegetables::Params{.main = this});
-            cabbage->to(_viewNode, 2).p(kBoardPos);
-            loadPlate();
-            performWithDelay(
-                [w = std::weak_ptr<Vegetables>(cabbage)] {
-                    if (Vegetables* c = live(w)) c->_lock = false;
-                },
-                0.5f);
-            _stage = Stage::Cabbage;
-            break;
-        }
-        case 2: {
-            auto corn = std::make_shared<Strippingcorn>(Strippingcorn::Params{.main = this});
-            corn->to(_viewNode, 2).p(kBoardPos);
-            _corns.clear();
-            loadPlate();
-            performWithDelay(
-                [w = std::weak_ptr<Strippingcorn>(corn)] {
-                    if (Strippingcorn* c = live(w)) c->_lock = false;
-                },
-                0.5f);
-            _stage = Stage::Corn;
-            break;
-        }
-        case 3:
-            loadSteak();
-            loadCutLayer(5);
-            _stage = Stage::Meat;
-            break;
-        case 4: {
-            const float y = host::settings().Y_OFFSET;
-            P::newParticle("particle/xiaowan.plist", V::w_2() + 22, V::h_2() - 77 - y)->to(this, 99);
-            soundEffect::play("23726034");
-            loadSteak();
-            loadCutLayer(4);
-            _stage = Stage::Potato;
-            break;
-        }
-        default:
-            break;
+    const auto* row = std::find_if(std::begin(kRows), std::end(kRows), [chooseId](const FoodRow& r) { return r.id == chooseId; });
+    if (row == std::end(kRows)) return;
+    if (row->splash) {
+        const float y = host::settings().Y_OFFSET;
+        P::newParticle("particle/xiaowan.plist", V::w_2() + 22, V::h_2() - 77 - y)->to(this, 99);
+        soundEffect::play("23726034");
     }
+    if (row->board) {
+        (this->*row->board)();
+    } else {
+        loadSteak();
+        loadCutLayer(row->cuts);
+    }
+    _stage = row->stage;
 }
 
 void Main::loadPlate() {

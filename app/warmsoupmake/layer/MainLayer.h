@@ -127,6 +127,9 @@ public:
     std::weak_ptr<dv::ColorNode> _mask;
 
 private:
+    // A whole food on the board with the plate beside it; it takes touches 0.5 s later.
+    template <class Food>
+    void boardFood();
     // Quick starts by quickIndex.
     void quickFood(int id);
     void quickPot(int index);
