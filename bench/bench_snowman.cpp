@@ -99,7 +99,7 @@ void BM_SnowmanDecorationFrame(benchmark::State& state) {
     snowplay::Driver play;
     play.advance(0.1f);
     snowman::Main* m = snowplay::Driver::main();
-    if (!m || !play.until([&] { return m->_scrollview && !m->_scrollview->_touchLock; }, 5, "face bar")) {
+    if (!m || !play.until([&] { return m->decoration().bar() && !m->decoration().bar()->_touchLock; }, 5, "face bar")) {
         state.SkipWithError("the face bar did not open");
         return;
     }

@@ -204,7 +204,7 @@ public:
         for (int bar = 0; bar < 4; ++bar)
             if (!dress(m, pick[bar], "bar " + std::to_string(bar + 1))) return false;
         if (!openBar(m, "gift bar")) return false;
-        auto* gift = static_cast<snowman::OrnamentItem*>(m->_scrollview->_items[static_cast<size_t>(c.gift - 1)].get());
+        auto* gift = static_cast<snowman::OrnamentItem*>(m->decoration().bar()->_items[static_cast<size_t>(c.gift - 1)].get());
         // The gift lands where its picture's centre is: left of the snowman on the snow.
         const Vec2 target{250, 300};
         eng::Size s = gift->getContentSize();
@@ -234,20 +234,20 @@ private:
         return false;
     }
     bool openBar(snowman::Main* m, const std::string& what) {
-        return until([&] { return m->_scrollview && !m->_scrollview->_touchLock; }, 8, what);
+        return until([&] { return m->decoration().bar() && !m->decoration().bar()->_touchLock; }, 8, what);
     }
     // Drags item `id` of the open bar onto its outline and takes the tick.
     bool dress(snowman::Main* m, int id, const std::string& what) {
         if (!openBar(m, what)) return false;
-        auto* item = static_cast<snowman::OrnamentItem*>(m->_scrollview->_items[static_cast<size_t>(id - 1)].get());
+        auto* item = static_cast<snowman::OrnamentItem*>(m->decoration().bar()->_items[static_cast<size_t>(id - 1)].get());
         const Vec2 from = center(item);
         down(from);
         step();
-        if (!m->_ornDottedline) return fail("outline for " + what);
+        if (!m->decoration().outline()) return fail("outline for " + what);
         // The drop is judged at the drag picture's centre, 0.3 of its size from the grip.
         eng::Size s = item->getContentSize();
         const float f = item->dragScale();
-        const Vec2 to = dv::chain(m->_ornDottedline.get()).worldpoint() + Vec2{s.width * 0.3f * f, -s.height * 0.3f * f};
+        const Vec2 to = dv::chain(m->decoration().outline().get()).worldpoint() + Vec2{s.width * 0.3f * f, -s.height * 0.3f * f};
         for (int i = 1; i <= 12; ++i) {
             move(from + (to - from) * (static_cast<float>(i) / 12.0f));
             step();
@@ -257,7 +257,7 @@ private:
         return tick(m);
     }
     bool tick(snowman::Main* m) {
-        auto& ok = m->_okBtn;
+        auto& ok = m->decoration().okButton();
         if (!until([&] { return ok && ok->_enter && !ok->_leave && ok->isTouchBound(); }, 3, "tick button"))
             return false;
         advance(0.1f);

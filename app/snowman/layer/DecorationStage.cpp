@@ -45,8 +45,6 @@ void sparkle(eng::Node* parent, const std::string& plist, eng::Vec2 at, int z) {
 
 }  // namespace
 
-Main& DecorationStage::main() { return static_cast<Main&>(*this); }
-
 void DecorationStage::createUI() {
     loadOkBtn();
     loadScrollUI("face");
@@ -176,12 +174,10 @@ void DecorationStage::nextScrollview(const std::string& name, float delay) {
     quitBar(bar, [this, weak, name, delay] {
         if (auto b = weak.lock()) b->removeFromParent(true);
         _scrollview = nullptr;
-        main().performWithDelay(
-            [this, name] {
-                ++main()._stage;
-                loadScrollUI(name);
-            },
-            delay);
+        main().later(delay, [name](Main& m) {
+            ++m._stage;
+            m.decoration().loadScrollUI(name);
+        });
     });
 }
 
@@ -231,6 +227,10 @@ std::vector<std::weak_ptr<OrnamentPicture>>& DecorationStage::placedOf(OrnamentT
         case OrnamentType::Necktie: return _necktielineids;
         default: return _hatlineids;
     }
+}
+
+const std::vector<std::weak_ptr<OrnamentPicture>>& DecorationStage::placed(OrnamentType kind) const {
+    return const_cast<DecorationStage*>(this)->placedOf(kind);
 }
 
 void DecorationStage::placeOrnament(OrnamentType kind, int id, eng::Node* outline) {

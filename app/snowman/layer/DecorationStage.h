@@ -4,7 +4,7 @@
 // item, the pictures put on the snowman and the gifts laid on the snow by depth. The tenth
 // gift, or the tick button at the gift bar, ends the stage with the side heroine's closing run.
 //
-//   class Main : public dv::LayerTouch, public DecorationStage, ... { ... };
+// The main layer owns it (m->decoration().createUI()); it is the owner of the items.
 //
 // It uses the main layer's `_stage`, `_giftCount`, `_randompos`, `_detectLines`,
 // `_ornamentPos` and `_ornamentScale`. A bar is locked (`_touchLock`, `_cannotMove`) before
@@ -32,6 +32,10 @@ class Main;
 
 class DecorationStage : public OrnamentOwner {
 public:
+    explicit DecorationStage(Main& main) : main_(main) {}
+    DecorationStage(const DecorationStage&) = delete;
+    DecorationStage& operator=(const DecorationStage&) = delete;
+
     void createUI();
     void loadOkBtn();
     void bindOkTouch(const std::shared_ptr<common::OkBtnBase>& button);
@@ -60,6 +64,24 @@ public:
     std::optional<eng::Vec2> takeRandomPos() override;
     [[nodiscard]] bool isBarOpen(const common::Scrollview* bar) override;
 
+    // ---- what shows ------------------------------------------------------------------------
+    // The tick button, from the first bar on.
+    [[nodiscard]] const std::shared_ptr<common::OkBtnBase>& okButton() const { return _okBtn; }
+    // The bar on screen, null between bars and after the stage.
+    [[nodiscard]] const std::shared_ptr<common::Scrollview>& bar() const { return _scrollview; }
+    // The blinking outline of the picked item, null before the first pick and after the stage.
+    [[nodiscard]] const std::shared_ptr<OrnamentPicture>& outline() const { return _ornDottedline; }
+    // The pictures put on the snowman of a kind (faces, arms, scarves, hats).
+    [[nodiscard]] const std::vector<std::weak_ptr<OrnamentPicture>>& placed(OrnamentType kind) const;
+    // The stage has ended (tenth gift or the tick at the gift bar).
+    [[nodiscard]] bool finished() const { return _finish; }
+    // The bar on screen has started to slide out.
+    [[nodiscard]] bool barLeaving() const { return _barLeaving; }
+
+private:
+    Main& main() { return main_; }
+
+    Main& main_;
     std::shared_ptr<common::OkBtnBase> _okBtn;
     std::shared_ptr<common::Scrollview> _scrollview;
     std::shared_ptr<OrnamentPicture> _ornDottedline;
@@ -67,11 +89,8 @@ public:
     std::vector<std::weak_ptr<OrnamentPicture>> _lineids, _handlineids, _necktielineids, _hatlineids;
     bool _finish = false;
     std::shared_ptr<dv::ColorNode> _otherdetectmask, _downmask;
-    // The bar on screen has started to slide out.
     bool _barLeaving = false;
 
-private:
-    Main& main();
     // Locks the bar for good and lets it slide out; fn runs when it is out.
     void quitBar(const std::shared_ptr<common::Scrollview>& bar, std::function<void()> fn);
     // Puts a face, arms, scarf or hat on the snowman in place of the earlier one of its kind.

@@ -21,8 +21,6 @@ namespace snowman {
 
 std::string snowmanPhotoPath() { return CAMERA_PHOTO_PATH + "/snowman.png"; }
 
-Main& EndingStage::main() { return static_cast<Main&>(*this); }
-
 void EndingStage::loadEnding() {
     dv::A::line({dv::A::delay(0.5f), dv::A::fn([this] {
                      // The photo first, so that neither the flash nor the ribbons are in it.

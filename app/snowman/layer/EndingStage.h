@@ -3,7 +3,7 @@
 // folder, the screen flashes white, the photo shows in a frame while ribbons and stars burst,
 // and 5.5 s after the start the activity hands back to "select" with {id = 11}.
 //
-//   class Main : public dv::LayerTouch, ..., public EndingStage { ... };
+// The main layer owns it: m->ending().loadEnding().
 //
 // A photo that cannot be written leaves the frame empty (never a picture of an earlier play),
 // and the hand-back keeps its time.
@@ -24,6 +24,10 @@ class Main;
 
 class EndingStage {
 public:
+    explicit EndingStage(Main& main) : main_(main) {}
+    EndingStage(const EndingStage&) = delete;
+    EndingStage& operator=(const EndingStage&) = delete;
+
     void loadEnding();
     // Writes the photo file; false when it could not.
     bool loadPhoto();
@@ -31,12 +35,17 @@ public:
     void getPhoto();
     void loadParticleEnd();
 
-    std::vector<std::weak_ptr<eng::Node>> _endParticle;
+    // The particles of the ending burst.
+    [[nodiscard]] const std::vector<std::weak_ptr<eng::Node>>& endParticles() const { return _endParticle; }
     // The photo of this play was written.
-    bool _photoTaken = false;
+    [[nodiscard]] bool photoTaken() const { return _photoTaken; }
 
 private:
-    Main& main();
+    Main& main() { return main_; }
+
+    Main& main_;
+    std::vector<std::weak_ptr<eng::Node>> _endParticle;
+    bool _photoTaken = false;
 };
 
 }  // namespace snowman

@@ -85,9 +85,9 @@ struct QuickStart {
 // Quick start 5: both balls thrown on, the face bar coming, and a hidden side heroine
 // waiting for the closing run.
 void quickDecoration(Main& m) {
-    m.putSnowBall(1);
-    m.putSnowBall(2);
-    m.createUI();
+    m.rolling().putSnowBall(1);
+    m.rolling().putSnowBall(2);
+    m.decoration().createUI();
     const float w = dv::V::w();
     m._sidePobo = std::make_shared<SidePanda>(SidePandaParams{.main = &m, .deviatePos = m._deviateSidePos});
     m._sidePobo->to(m._leftNode, 1000).p(w / 2 + 200, -154).flipX(true).hide().scale(1.3f);
@@ -124,6 +124,16 @@ Main::Main() : _moveXDistance(W()), _originNew(W()) {
     _randompos = {{480 + x, 89},        {665 + x, 221},       {235 + x, 250},   {215.8f + x, 111.4f},
                   {339.1f + x, 280.2f}, {645.7f + x, 327.3f}, {89.6f + x, 233.6f}, {723.4f + x, 67.0f},
                   {203.0f + x, 380.7f}, {97.6f + x, 90.4f}};
+}
+
+eng::ActionHandle Main::later(float t, std::function<void(Main&)> step) {
+    std::weak_ptr<eng::Node> self = weak();
+    return performWithDelay(
+        [self, step = std::move(step)] {
+            auto n = self.lock();
+            if (n && !n->isDestroyed()) step(static_cast<Main&>(*n));
+        },
+        t);
 }
 
 void Main::onRender() {

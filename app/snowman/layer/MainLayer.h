@@ -6,7 +6,10 @@
 //   -> (two pats) createSidePanda -> gloves -> turnNextView -> makeSnowball (rolling, twice)
 //   -> createUI (decoration) -> finishsnowman -> loadEnding (photo) -> "select"
 //
-// The rolling, decoration and ending operations come from the stage bases.
+// The rolling, decoration and ending are stages owned by the layer: rolling(), decoration()
+// and ending(). Steps that run later on the layer go through later(), which runs them only
+// while the layer is still there.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "app/snowman/layer/DecorationStage.h"
 #include "app/snowman/layer/EndingStage.h"
 #include "app/snowman/layer/RollingStage.h"
+#include "engine/Action.h"
 #include "engine/Scheduler.h"
 #include "framework/Node.h"
 #include "framework/Sound.h"
@@ -35,9 +39,15 @@ class Snowdrift;
 class TextureSprite;
 class WinterPanda;
 
-class Main : public dv::LayerTouch, public RollingStage, public DecorationStage, public EndingStage {
+class Main : public dv::LayerTouch {
 public:
     Main();
+
+    [[nodiscard]] RollingStage& rolling() { return _rolling; }
+    [[nodiscard]] DecorationStage& decoration() { return _decoration; }
+    [[nodiscard]] EndingStage& ending() { return _ending; }
+    // Runs step on this layer t seconds from now, only while the layer is still there.
+    eng::ActionHandle later(float t, std::function<void(Main&)> step);
 
     void onRender() override;
     void onEnterTransitionFinish() override;
@@ -146,6 +156,10 @@ public:
     bool _isonExit = false;
 
 private:
+    RollingStage _rolling{*this};
+    DecorationStage _decoration{*this};
+    EndingStage _ending{*this};
+
     // One cloud in the view node that drifts right by `distance` in `seconds` and goes.
     void addCloud(eng::Vec2 place, float distance, float seconds);
     void onCloudTick();

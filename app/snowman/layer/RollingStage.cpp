@@ -17,8 +17,6 @@
 
 namespace snowman {
 
-Main& RollingStage::main() { return static_cast<Main&>(*this); }
-
 void RollingStage::makeSnowball() {
     Main& m = main();
     dv::soundEffect::play("23726023");
@@ -38,15 +36,12 @@ void RollingStage::makeSnowball() {
 
 void RollingStage::snowBallGuide(int /*index*/) {
     if (_snowBallAct) return;
-    _snowBallAct = main().performWithDelay(
-        [this] {
-            Main& m = main();
-            if (!eng::alive(m._sidePobo)) return;
-            const float right = dv::V::w() + dv::V::w_2() - 300 - 100;
-            eng::Vec2 sweep{m._sidePobo->px() < right ? 200.0f : -200.0f, 0};
-            common::PMethod.addHandMove(m._sidePobo, &m, 150, 200, sweep);
-        },
-        3);
+    _snowBallAct = main().later(3, [](Main& m) {
+        if (!eng::alive(m._sidePobo)) return;
+        const float right = dv::V::w() + dv::V::w_2() - 300 - 100;
+        eng::Vec2 sweep{m._sidePobo->px() < right ? 200.0f : -200.0f, 0};
+        common::PMethod.addHandMove(m._sidePobo, &m, 150, 200, sweep);
+    });
 }
 
 void RollingStage::cancelSnowBallGuide() {

@@ -1,9 +1,10 @@
 #pragma once
 // The main layer's part in the rolling of the two snowballs: the start of each ball, the idle
 // hand guide, the ball that lands on the snowman and what follows each throw. The heroine's
-// part is in node/Rolling.h; the bumps under the track shrink in Main::snowReduce.
+// part is in node/Rolling.h; the bumps under the track shrink in Main::snowReduce. The main
+// layer owns it:
 //
-//   class Main : public dv::LayerTouch, public RollingStage, ... { ... };
+//   m->rolling().makeSnowball();
 #include <optional>
 
 #include "engine/Action.h"
@@ -14,6 +15,10 @@ class Main;
 
 class RollingStage {
 public:
+    explicit RollingStage(Main& main) : main_(main) {}
+    RollingStage(const RollingStage&) = delete;
+    RollingStage& operator=(const RollingStage&) = delete;
+
     // Starts the rolling of the current ball (the end of the winter heroine's snowball clip).
     void makeSnowball();
     // Arms the idle hand guide unless one is pending; the index is not used.
@@ -25,11 +30,14 @@ public:
     // After the throw clip: the next ball, or the walk-off into the decoration.
     void putSnowBallFinish();
 
-    // Set from the arming of a guide until the next cancel, also after the hand has shown.
-    std::optional<eng::ActionHandle> _snowBallAct;
+    // From the arming of a guide until the next cancel, also after the hand has shown.
+    [[nodiscard]] bool guideArmed() const { return _snowBallAct.has_value(); }
 
 private:
-    Main& main();
+    Main& main() { return main_; }
+
+    Main& main_;
+    std::optional<eng::ActionHandle> _snowBallAct;
 };
 
 }  // namespace snowman

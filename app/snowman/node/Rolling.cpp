@@ -73,16 +73,19 @@ void Rolling::face(bool left) {
     }
 }
 
+std::function<void()> Rolling::ifHere(std::function<void(SidePanda&)> fn) {
+    std::weak_ptr<eng::Node> me = pobo().weak();
+    return [me, fn = std::move(fn)] {
+        auto n = me.lock();
+        if (n && !n->isDestroyed()) fn(static_cast<SidePanda&>(*n));
+    };
+}
+
 void Rolling::later(float t, std::function<void(SidePanda&)> fn) {
     Main* main = pobo()._main;
     if (!main) return;
-    std::weak_ptr<eng::Node> me = pobo().weak();
-    main->performWithDelay(
-        [me, fn = std::move(fn)] {
-            auto n = me.lock();
-            if (n && !n->isDestroyed()) fn(static_cast<SidePanda&>(*n));
-        },
-        t);
+    // On the main layer, so that the heroine's own stops leave it running.
+    main->later(t, [step = ifHere(std::move(fn))](Main&) { step(); });
 }
 
 dv::TouchBegan Rolling::onMaskTouchBegan(float x, float y) {
@@ -93,7 +96,7 @@ dv::TouchBegan Rolling::onMaskTouchBegan(float x, float y) {
         if (!_sitSoundPling) dv::soundEffect::play("23726027");
     }
     if (_helloId) dv::soundEffect::soundSlow(_helloId, 0, 0.2, &self);
-    if (self._main) self._main->cancelSnowBallGuide();
+    if (self._main) self._main->rolling().cancelSnowBallGuide();
     _beginTouchPos = {x, y};
     _movePos = {0, 0};
     _beginPos = self.getPosition();
@@ -148,7 +151,7 @@ dv::TouchMoved Rolling::onMaskTouchMoved(float x, float /*y*/) {
 void Rolling::onMaskTouchEnded(float /*x*/, float /*y*/) {
     if (_lock) return;
     wait();
-    if (Main* m = pobo()._main) m->snowBallGuide();
+    if (Main* m = pobo()._main) m->rolling().snowBallGuide();
     stopRunSound();
     stopPandaSound();
 }
@@ -183,22 +186,18 @@ void Rolling::ballDone() {
     if (self._main) self._main->turnBack();
     walkBackSound();
     const int ball = _ballIndex;
-    std::weak_ptr<eng::Node> me = self.weak();
     const eng::Vec2 spot = self._main ? self._main->_snowBallPos : eng::Vec2{162, -169};
-    dv::A::line({dv::A::moveTo(2, spot), dv::A::fn([me, ball] {
-                     auto n = me.lock();
-                     if (!n || n->isDestroyed()) return;
-                     auto& pobo = static_cast<SidePanda&>(*n);
+    dv::A::line({dv::A::moveTo(2, spot), dv::A::fn(ifHere([ball](SidePanda& pobo) {
                      pobo.play("spb_reng", 0, 0);
                      dv::soundEffect::play(ball == 1 ? "23730020" : "23730021");
                      pobo.stopGasp();
                      pobo.stopReadyStand();
-                     if (pobo._main) pobo._main->putSnowBall(ball);
+                     if (pobo._main) pobo._main->rolling().putSnowBall(ball);
                      eng::Bone bone = pobo.getBone(kBallBone);
                      bone.setScale(1);
                      bone.setPosition(pobo._correctposx, 0);
                      bone.setScale(pobo._initScale);
-                 })})
+                 }))})
         .at(&self);
     stopRunSound();
     stopPandaSound();
@@ -314,12 +313,9 @@ void Rolling::leave() {
     self.play("spb_zou", 0, 1);
     stopGasp();
     stopReadyStand();
-    std::weak_ptr<eng::Node> me = self.weak();
-    dv::A::line({dv::A::moveTo(1.5f, {dv::V::w_2() + 200, self.py()}), dv::A::hide(), dv::A::fn([me] {
-                     auto n = me.lock();
-                     if (!n || n->isDestroyed()) return;
-                     if (Main* m = static_cast<SidePanda&>(*n)._main) m->createUI();
-                 })})
+    dv::A::line({dv::A::moveTo(1.5f, {dv::V::w_2() + 200, self.py()}), dv::A::hide(), dv::A::fn(ifHere([](SidePanda& p) {
+                     if (p._main) p._main->decoration().createUI();
+                 }))})
         .at(&self);
     later(0, [](SidePanda& p) { p.playWalkEffect(); });
     later(0.3f, [](SidePanda& p) { p.playWalkEffect(); });
@@ -331,20 +327,17 @@ void Rolling::finalRun() {
     face(true);
     self.show();
     self.play("spb_pao", 0, 1);
-    std::weak_ptr<eng::Node> me = self.weak();
     const eng::Vec2 spot = self._main ? self._main->_snowBallPos : eng::Vec2{162, -169};
-    dv::A::line({dv::A::moveTo(1, spot), dv::A::hide(), dv::A::fn([me] {
-                     auto n = me.lock();
-                     if (!n || n->isDestroyed()) return;
-                     Main* m = static_cast<SidePanda&>(*n)._main;
+    dv::A::line({dv::A::moveTo(1, spot), dv::A::hide(), dv::A::fn(ifHere([](SidePanda& p) {
+                     Main* m = p._main;
                      if (!m) return;
                      if (m->_frontPobo) {
                          m->_frontPobo->px(289).show().z(400);
                          m->_frontPobo->play("fpb_jili1_1");
                      }
                      dv::soundEffect::play("23730022");
-                     m->loadEnding();
-                 })})
+                     m->ending().loadEnding();
+                 }))})
         .at(&self);
     later(0.7f, [](SidePanda& p) { p.playWalkEffect(); });
     later(1.0f, [](SidePanda& p) { p.stopWalkEffect(); });
@@ -357,7 +350,7 @@ void Rolling::movementHandler(int type, const std::string& clip) {
         stopGasp();
         stopReadyStand();
     } else if (clip == "spb_reng") {
-        if (Main* m = pobo()._main) m->putSnowBallFinish();
+        if (Main* m = pobo()._main) m->rolling().putSnowBallFinish();
     }
 }
 

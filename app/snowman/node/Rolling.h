@@ -110,6 +110,8 @@ private:
     SidePanda& pobo();
     // The ball is full: the walk to the throwing place and the throw.
     void ballDone();
+    // fn on the heroine, only while she is still there.
+    std::function<void()> ifHere(std::function<void(SidePanda&)> fn);
     // Runs fn after t seconds on the main layer, while the heroine is still there.
     void later(float t, std::function<void(SidePanda&)> fn);
 

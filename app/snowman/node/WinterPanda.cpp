@@ -34,7 +34,7 @@ void WinterPanda::movementHandler(int type, const std::string& clip) {
     if (type != 1) return;
     if (clip == "fpb_stfk1") wearGloveSpeak();
     else if (clip == "fpb_stfk3") _main->turnNextView();
-    else if (clip == "fpb_dxr_1") _main->makeSnowball();
+    else if (clip == "fpb_dxr_1") _main->rolling().makeSnowball();
 }
 
 }  // namespace snowman

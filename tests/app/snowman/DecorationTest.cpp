@@ -30,8 +30,8 @@ protected:
         ASSERT_TRUE(m);
     }
     // Waits for the bar on screen to take touches.
-    bool openBar() { return advanceUntil([&] { return m->_scrollview && !m->_scrollview->_touchLock; }, 5); }
-    OrnamentItem* item(int id) { return static_cast<OrnamentItem*>(m->_scrollview->_items[static_cast<size_t>(id - 1)].get()); }
+    bool openBar() { return advanceUntil([&] { return m->decoration().bar() && !m->decoration().bar()->_touchLock; }, 5); }
+    OrnamentItem* item(int id) { return static_cast<OrnamentItem*>(m->decoration().bar()->_items[static_cast<size_t>(id - 1)].get()); }
     // The finger point that puts the centre of the item's drag picture at `centre`: the
     // picture hangs from the finger by (0.8, 0.2) of its size.
     static Vec2 grip(OrnamentItem* it, Vec2 centre) {
@@ -39,7 +39,7 @@ protected:
         float f = it->dragScale();
         return centre + Vec2{s.width * 0.3f * f, -s.height * 0.3f * f};
     }
-    Vec2 outlinePoint() { return dv::chain(m->_ornDottedline.get()).worldpoint(); }
+    Vec2 outlinePoint() { return dv::chain(m->decoration().outline().get()).worldpoint(); }
     // Takes the item out of the bar and drops it on the outline of its place.
     void dropOnOutline(int id) {
         OrnamentItem* it = item(id);
@@ -57,7 +57,7 @@ protected:
     void dropGift(int id, Vec2 centre) { drag(center(item(id)), grip(item(id), centre), 12); }
     // Waits for the tick button and taps it.
     bool tapTick() {
-        auto& ok = m->_okBtn;
+        auto& ok = m->decoration().okButton();
         if (!advanceUntil([&] { return ok && ok->_enter && !ok->_leave && ok->isTouchBound(); }, 3)) return false;
         tap(center(ok->button.get()));
         return ok->_leave;
@@ -92,40 +92,40 @@ protected:
 };
 
 TEST_F(Decoration, TouchesOnABarInItsFirstMomentsDoNothing) {
-    ASSERT_TRUE(advanceUntil([&] { return m->_scrollview != nullptr; }, 1));
+    ASSERT_TRUE(advanceUntil([&] { return m->decoration().bar() != nullptr; }, 1));
     advance(0.65f + 1.1f);  // arrived, and 1.1 s into its preview
     OrnamentItem* first = item(1);
     drag(center(first), {500, 450}, 10);
-    EXPECT_EQ(m->_ornDottedline, nullptr);
+    EXPECT_EQ(m->decoration().outline(), nullptr);
     EXPECT_EQ(first->_move, nullptr);
     EXPECT_TRUE(first->isVisible());
     ASSERT_TRUE(openBar());
     dropOnOutline(1);
-    EXPECT_NE(m->_ornDottedline, nullptr);
+    EXPECT_NE(m->decoration().outline(), nullptr);
 }
 
 TEST_F(Decoration, EachKindReplacesItsEarlierPictureOnTheSnowman) {
     struct Bar {
-        std::vector<std::weak_ptr<OrnamentPicture>> DecorationStage::*placed;
+        OrnamentType kind;
         eng::Node* part;
         const char* second;
     };
-    const Bar bars[] = {{&DecorationStage::_lineids, m->_snowHead.node.get(), "snowman/UI/look2.png"},
-                        {&DecorationStage::_handlineids, m->_snowBoy.get(), "snowman/UI/hand2.png"},
-                        {&DecorationStage::_necktielineids, m->_snowBoy.get(), "snowman/UI/scarf2.png"},
-                        {&DecorationStage::_hatlineids, m->_snowHead.node.get(), "snowman/UI/hat2.png"}};
+    const Bar bars[] = {{OrnamentType::Face, m->_snowHead.node.get(), "snowman/UI/look2.png"},
+                        {OrnamentType::Hand, m->_snowBoy.get(), "snowman/UI/hand2.png"},
+                        {OrnamentType::Necktie, m->_snowBoy.get(), "snowman/UI/scarf2.png"},
+                        {OrnamentType::Hat, m->_snowHead.node.get(), "snowman/UI/hat2.png"}};
     for (const Bar& bar : bars) {
         SCOPED_TRACE(bar.second);
         ASSERT_TRUE(openBar());
         dropOnOutline(1);
         advance(0.4f);
-        auto firstPut = live(m->*bar.placed);
+        auto firstPut = live(m->decoration().placed(bar.kind));
         ASSERT_EQ(firstPut.size(), 1u);
         std::weak_ptr<eng::Node> first = firstPut[0]->weak();
         EXPECT_EQ(firstPut[0]->getParent(), bar.part);
         dropOnOutline(2);
         advance(0.4f);
-        auto now = live(m->*bar.placed);
+        auto now = live(m->decoration().placed(bar.kind));
         ASSERT_EQ(now.size(), 1u);
         EXPECT_EQ(now[0]->getFile(), bar.second);
         EXPECT_FALSE(eng::alive(first));
@@ -144,7 +144,7 @@ TEST_F(Decoration, ScarfFourHasAPictureBehindTheBodyAndGoesWholeWhenReplaced) {
     scrollToEnd();
     dropOnOutline(4);
     advance(0.4f);
-    auto scarf = live(m->_necktielineids);
+    auto scarf = live(m->decoration().placed(OrnamentType::Necktie));
     ASSERT_EQ(scarf.size(), 2u);
     EXPECT_EQ(scarf[0]->getFile(), "snowman/UI/scarf4_1.png");
     EXPECT_EQ(scarf[0]->getLocalZOrder(), 2);
@@ -153,10 +153,10 @@ TEST_F(Decoration, ScarfFourHasAPictureBehindTheBodyAndGoesWholeWhenReplaced) {
     EXPECT_EQ(scarf[1]->getParent(), m->_snowBoy.get());
     std::weak_ptr<eng::Node> front = scarf[0]->weak(), back = scarf[1]->weak();
     scrollToEnd();  // a drop slides the list back to its start
-    m->_scrollview->scrollBy(-1000);
+    m->decoration().bar()->scrollBy(-1000);
     dropOnOutline(1);
     advance(0.4f);
-    EXPECT_EQ(live(m->_necktielineids).size(), 1u);
+    EXPECT_EQ(live(m->decoration().placed(OrnamentType::Necktie)).size(), 1u);
     EXPECT_FALSE(eng::alive(front));
     EXPECT_FALSE(eng::alive(back));
 }
@@ -175,11 +175,11 @@ TEST_F(Decoration, HatsOneAndThreeHideTheBannerTheOthersShowIt) {
         SCOPED_TRACE(c.hat);
         ASSERT_TRUE(openBar());
         if (c.hat >= 4) scrollToEnd();
-        else m->_scrollview->scrollBy(-1000);
+        else m->decoration().bar()->scrollBy(-1000);
         dropOnOutline(c.hat);
         advance(0.4f);
         EXPECT_EQ(dv::NV::isAdShown(), c.banner);
-        EXPECT_EQ(live(m->_hatlineids).at(0)->getFile(), "snowman/UI/hat" + std::to_string(c.hat) + ".png");
+        EXPECT_EQ(live(m->decoration().placed(OrnamentType::Hat)).at(0)->getFile(), "snowman/UI/hat" + std::to_string(c.hat) + ".png");
     }
     ASSERT_TRUE(tapTick());
     ASSERT_TRUE(openBar());
@@ -255,19 +255,19 @@ TEST_F(Decoration, AGiftHighOnTheLeftLandsAtTheCorner) {
 TEST_F(Decoration, TheTenthGiftEndsTheStageAndTheHeroineRunsIn) {
     ASSERT_TRUE(toGiftBar());
     for (int n = 1; n <= 10; ++n) {
-        ASSERT_FALSE(m->_finish) << n;
-        ASSERT_TRUE(advanceUntil([&] { return m->_scrollview && !m->_scrollview->_touchLock; }, 2)) << n;
+        ASSERT_FALSE(m->decoration().finished()) << n;
+        ASSERT_TRUE(advanceUntil([&] { return m->decoration().bar() && !m->decoration().bar()->_touchLock; }, 2)) << n;
         dropGift(2 + n % 2, {100 + 30.0f * static_cast<float>(n), 300});
         advance(0.4f);
         EXPECT_EQ(m->_giftCount, n);
     }
-    EXPECT_TRUE(m->_finish);
-    EXPECT_TRUE(m->_okBtn->_leave || !m->_okBtn->_enter);
-    ASSERT_TRUE(advanceUntil([&] { return m->_scrollview == nullptr; }, 1));
+    EXPECT_TRUE(m->decoration().finished());
+    EXPECT_TRUE(m->decoration().okButton()->_leave || !m->decoration().okButton()->_enter);
+    ASSERT_TRUE(advanceUntil([&] { return m->decoration().bar() == nullptr; }, 1));
     EXPECT_TRUE(m->_sidePobo->isVisible());
     EXPECT_EQ(m->_sidePobo->currentClip(), "spb_pao");
     EXPECT_EQ(m->_sidePobo->getLocalZOrder(), 300);
-    EXPECT_EQ(m->_ornDottedline, nullptr);
+    EXPECT_EQ(m->decoration().outline(), nullptr);
     ASSERT_TRUE(advanceUntil([&] { return m->_frontPobo->isVisible(); }, 1.5f));
     EXPECT_EQ(m->_frontPobo->currentClip(), "fpb_jili1_1");
     EXPECT_FLOAT_EQ(m->_frontPobo->px(), 289);
@@ -278,7 +278,7 @@ TEST_F(Decoration, TheTickAtTheGiftBarEndsTheStageWithOneGift) {
     ASSERT_TRUE(toGiftBar());
     dropGift(2, {300, 300});
     ASSERT_TRUE(tapTick());
-    EXPECT_TRUE(m->_finish);
+    EXPECT_TRUE(m->decoration().finished());
     EXPECT_EQ(m->_giftCount, 1);
     ASSERT_TRUE(advanceUntil([&] { return m->_sidePobo->isVisible(); }, 1));
 }
@@ -289,9 +289,9 @@ TEST_F(Decoration, AnItemHeldThroughTheTickFallsBackAndBringsNoTickButton) {
     ASSERT_TRUE(openBar());
     dropOnOutline(1);
     advance(0.4f);
-    auto& ok = m->_okBtn;
+    auto& ok = m->decoration().okButton();
     ASSERT_TRUE(advanceUntil([&] { return ok->_enter && ok->isTouchBound(); }, 2));
-    std::weak_ptr<eng::Node> face = live(m->_lineids).at(0)->weak();
+    std::weak_ptr<eng::Node> face = live(m->decoration().placed(OrnamentType::Face)).at(0)->weak();
     // One finger takes face 2 out and holds it over the outline; another taps the tick.
     OrnamentItem* second = item(2);
     Vec2 from = center(second), to = grip(second, outlinePoint());
@@ -303,12 +303,12 @@ TEST_F(Decoration, AnItemHeldThroughTheTickFallsBackAndBringsNoTickButton) {
     }
     ASSERT_TRUE(second->_move);
     tap(center(ok->button.get()), 1);
-    ASSERT_TRUE(m->_barLeaving);
+    ASSERT_TRUE(m->decoration().barLeaving());
     up(0, to);
     step();
     advance(0.4f);
     EXPECT_TRUE(eng::alive(face));  // the first face stays
-    EXPECT_EQ(live(m->_lineids).size(), 1u);
+    EXPECT_EQ(live(m->decoration().placed(OrnamentType::Face)).size(), 1u);
     advance(1);
     EXPECT_FALSE(ok->_enter);  // the arms bar arrives without the tick button
     EXPECT_EQ(m->_stage, 2);
@@ -318,7 +318,7 @@ TEST_F(Decoration, AnItemHeldWhileItsBarGoesLeavesNoPictureBehind) {
     ASSERT_TRUE(openBar());
     dropOnOutline(1);
     advance(0.4f);
-    ASSERT_TRUE(advanceUntil([&] { return m->_okBtn->_enter && m->_okBtn->isTouchBound(); }, 2));
+    ASSERT_TRUE(advanceUntil([&] { return m->decoration().okButton()->_enter && m->decoration().okButton()->isTouchBound(); }, 2));
     OrnamentItem* second = item(2);
     down(0, center(second));
     step();
@@ -326,7 +326,7 @@ TEST_F(Decoration, AnItemHeldWhileItsBarGoesLeavesNoPictureBehind) {
     step();
     ASSERT_TRUE(second->_move);
     std::weak_ptr<eng::Node> picture = second->_move;
-    tap(center(m->_okBtn->button.get()), 1);
+    tap(center(m->decoration().okButton()->button.get()), 1);
     advance(0.5f);  // the bar is out and gone, the finger still down
     EXPECT_FALSE(eng::alive(picture));
     up(0, {500, 450});
@@ -339,12 +339,12 @@ TEST_F(Decoration, AFlightUnderTheTickIsPlacedButBringsNoTickButton) {
     ASSERT_TRUE(toGiftBar());
     dropGift(2, {300, 300});
     advance(0.4f);
-    auto& ok = m->_okBtn;
+    auto& ok = m->decoration().okButton();
     ASSERT_TRUE(advanceUntil([&] { return ok->_enter && ok->isTouchBound(); }, 2));
-    auto bar = m->_scrollview;
+    auto bar = m->decoration().bar();
     dropGift(3, {200, 300});  // in flight for 0.35 s
     tap(center(ok->button.get()), 1);
-    ASSERT_TRUE(m->_finish);
+    ASSERT_TRUE(m->decoration().finished());
     advance(0.36f);
     EXPECT_EQ(m->_giftCount, 2);  // the flight still lands
     // The bar is still sliding out: it stays locked and takes no new gift.
@@ -359,12 +359,12 @@ TEST_F(Decoration, AFlightUnderTheTickIsPlacedButBringsNoTickButton) {
 TEST_F(Decoration, ADropDuringTheTenthGiftsFlightAddsNoEleventh) {
     ASSERT_TRUE(toGiftBar());
     for (int n = 1; n <= 9; ++n) {
-        ASSERT_TRUE(advanceUntil([&] { return !m->_scrollview->_touchLock; }, 2));
+        ASSERT_TRUE(advanceUntil([&] { return !m->decoration().bar()->_touchLock; }, 2));
         dropGift(2, {100 + 30.0f * static_cast<float>(n), 300});
         advance(0.4f);
     }
     ASSERT_EQ(m->_giftCount, 9);
-    ASSERT_TRUE(advanceUntil([&] { return !m->_scrollview->_touchLock; }, 2));
+    ASSERT_TRUE(advanceUntil([&] { return !m->decoration().bar()->_touchLock; }, 2));
     // Finger 0 holds gift 2 out of the bar while finger 1 drops gift 3, the tenth.
     OrnamentItem* held = item(2);
     OrnamentItem* tenth = item(3);
@@ -387,7 +387,7 @@ TEST_F(Decoration, ADropDuringTheTenthGiftsFlightAddsNoEleventh) {
     advance(1);
     EXPECT_EQ(m->_giftCount, 10);
     EXPECT_EQ(gifts().size(), 10u);
-    EXPECT_TRUE(m->_finish);
+    EXPECT_TRUE(m->decoration().finished());
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
         }
     }
     void begin() {
-        m->loadEnding();
+        m->ending().loadEnding();
         elapsed = 0;
     }
     int elapsed = 0;
@@ -52,11 +52,11 @@ TEST_F(Ending, PhotoFlashFrameAndHandBackFollowTheTimeLine) {
     EXPECT_FALSE(findByClass("Flash"));
     toFrame(31);  // 0.52 s: the photo, the flash and the ribbons
     EXPECT_TRUE(fs::exists(photo));
-    EXPECT_TRUE(m->_photoTaken);
+    EXPECT_TRUE(m->ending().photoTaken());
     ASSERT_TRUE(findByClass("Flash"));
     EXPECT_EQ(findByClass("Flash")->getLocalZOrder(), 50);
-    ASSERT_EQ(m->_endParticle.size(), 7u);
-    for (auto& p : m->_endParticle) EXPECT_EQ(p.lock()->getLocalZOrder(), 99999);
+    ASSERT_EQ(m->ending().endParticles().size(), 7u);
+    for (auto& p : m->ending().endParticles()) EXPECT_EQ(p.lock()->getLocalZOrder(), 99999);
     EXPECT_FALSE(findByClass("PhotoFrame"));
 
     toFrame(53);  // 0.88 s
@@ -86,7 +86,7 @@ TEST_F(Ending, PhotoFlashFrameAndHandBackFollowTheTimeLine) {
     EXPECT_EQ(back->colour, (eng::Color3B{255, 255, 255}));
     EXPECT_EQ(dv::hotUpdate::resetCount(), 1);
     EXPECT_EQ(dv::NV::calls().size(), nativeCalls);
-    EXPECT_TRUE(m->_endParticle.empty());
+    EXPECT_TRUE(m->ending().endParticles().empty());
     EXPECT_TRUE(m->_bgParticle.expired());
 }
 
@@ -96,7 +96,7 @@ TEST_F(Ending, APhotoThatCannotBeWrittenLeavesTheFrameEmptyAndTheHandBackOnTime)
     fs::create_directories(snowmanPhotoPath());
     begin();
     toFrame(60);
-    EXPECT_FALSE(m->_photoTaken);
+    EXPECT_FALSE(m->ending().photoTaken());
     eng::Node* frame = findByClass("PhotoFrame");
     ASSERT_TRUE(frame);
     EXPECT_FALSE(findByClass("Photo", frame));

@@ -160,7 +160,7 @@ TEST_F(Rolling, AFullBallEndsTheTouchPansBackAndLandsAsTheBody) {
     EXPECT_LT(side()->_runDistance, body + 31);  // reached in the last move
     // The touch ended with the last move: no waiting pose, no guide.
     EXPECT_EQ(side()->currentClip(), "spb_gxq3");
-    EXPECT_FALSE(m->_snowBallAct);
+    EXPECT_FALSE(m->rolling().guideArmed());
     EXPECT_TRUE(side()->flipX());
 
     // Back on screen 1 in 2 s while she walks to the throwing place; the throw; the landing.
@@ -200,7 +200,7 @@ TEST_F(Rolling, TheHeadIsSmallerAndAfterItSheWalksOffIntoTheDecoration) {
     ASSERT_TRUE(advanceUntil([&] { return m->_underSnow.empty(); }, 2));
     EXPECT_TRUE(m->_bg1_right.expired());
     EXPECT_EQ(side()->currentClip(), "spb_zou");
-    ASSERT_TRUE(advanceUntil([&] { return m->_scrollview != nullptr; }, 2));
+    ASSERT_TRUE(advanceUntil([&] { return m->decoration().bar() != nullptr; }, 2));
     EXPECT_FALSE(side()->isVisible());
     EXPECT_FLOAT_EQ(side()->px(), dv::V::w() / 2 + 200);
     EXPECT_EQ(m->_stage, 1);
@@ -237,10 +237,10 @@ TEST_F(Rolling, TheIdleHandComesAfterThreeSecondsAndGoesWithTheNextTouch) {
     down(0, kFinger);
     step();
     EXPECT_FALSE(eng::alive(common::PMethod.of(m).hand));
-    EXPECT_FALSE(m->_snowBallAct);
+    EXPECT_FALSE(m->rolling().guideArmed());
     up(0, kFinger);
     step();
-    EXPECT_TRUE(m->_snowBallAct);  // armed again by the release
+    EXPECT_TRUE(m->rolling().guideArmed());  // armed again by the release
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+// Two simulated minutes of random touches in the collecting scene (the shared monkey test
+// runs it from several seeds).
+#include "tests/kit/Monkey.h"
+
+namespace {
+[[maybe_unused]] const bool kRegistered = kit::registerMonkeyScene("manualcollect", {}, 120);
+}  // namespace

@@ -1,0 +1,116 @@
+#pragma once
+// Helpers for the headband scene's tests: enter it, put the rattans on, reach the leaf bar,
+// hang a leaf on a spot of the band as a finger would.
+#include <string>
+#include <vector>
+
+#include "app/common/bar/OkBtnBase.h"
+#include "app/common/bar/Scrollview.h"
+#include "app/common/constant/PublicMethod.h"
+#include "app/manualheadwear/layer/MainLayer.h"
+#include "app/manualheadwear/node/Leaf.h"
+#include "app/manualheadwear/node/Rattan.h"
+#include "app/manualheadwear/node/Twinerattan.h"
+#include "engine/Director.h"
+#include "engine/audio/Mixer.h"
+#include "framework/SceneRegistry.h"
+#include "host/Game.h"
+#include "host/Settings.h"
+#include "tests/kit/Kit.h"
+
+namespace manualheadwear::test {
+
+using eng::Vec2;
+
+class HeadwearFixture : public kit::Fixture {
+protected:
+    // The skirt scene stands in as an empty scene while it is not built.
+    struct SkirtStandIn : dv::Scene {
+        using Scene::Scene;
+        [[nodiscard]] std::vector<std::string> getLayerNames() const override { return {"main"}; }
+    };
+    void SetUp() override {
+        kit::Fixture::SetUp();
+        if (!dv::isSceneRegistered("manualskirt")) {
+            old_ = dv::registerScene("manualskirt", dv::sceneEntry<SkirtStandIn, dv::Layer>());
+            standIn_ = true;
+        }
+    }
+    void TearDown() override {
+        if (standIn_) dv::restoreScene("manualskirt", old_);
+        kit::Fixture::TearDown();
+    }
+    std::optional<dv::SceneEntry> old_;
+    bool standIn_ = false;
+
+    void enter() {
+        host::game().enterScene("manualheadwear");
+        step();
+        step();
+    }
+    [[nodiscard]] static Main* main() {
+        auto* scene = eng::Director::get().getRunningScene();
+        if (!scene) return nullptr;
+        for (auto& c : scene->getChildren())
+            if (auto* m = dynamic_cast<Main*>(c.get())) return m;
+        return nullptr;
+    }
+    [[nodiscard]] static Rattan* rattan(int id) { return main()->_rattans[static_cast<size_t>(id) - 1].lock().get(); }
+    [[nodiscard]] static Vec2 zoneCentre() { return {354.9f + host::settings().X_OFFSET, 343.3f}; }
+    [[nodiscard]] static int played(const std::string& clip) {
+        int n = 0;
+        for (const auto& c : eng::Mixer::get().history())
+            if (c == clip) ++n;
+        return n;
+    }
+    template <class F>
+    bool advanceUntil(F&& done, float limit) {
+        for (int i = 0; i < static_cast<int>(limit / kit::kFrame + 0.5f); ++i) {
+            if (done()) return true;
+            step();
+        }
+        return done();
+    }
+    void toRattans() {
+        enter();
+        ASSERT_TRUE(advanceUntil([] { return main()->stage() == Stage::Rattans; }, 3));
+    }
+    void putRattan(int id) {
+        drag(center(rattan(id)), zoneCentre(), 10);
+        advance(0.7f);
+    }
+    // Both rattans on, twined, zoomed, and the bar open for drags.
+    void toLeaves() {
+        toRattans();
+        putRattan(1);
+        putRattan(2);
+        ASSERT_TRUE(advanceUntil([] { return main()->stage() == Stage::Leaves; }, 6));
+    }
+    [[nodiscard]] static Leaf* item(int id) {
+        for (auto& i : main()->_scrollview->_items)
+            if (auto* l = dynamic_cast<Leaf*>(i.get()); l && l->_id == id) return l;
+        return nullptr;
+    }
+    [[nodiscard]] static RattanLine* spot(int id) {
+        return main()->_twinerattan->_rattanLines[static_cast<size_t>(id) - 1].get();
+    }
+    // The finger point whose drop test point lies `off` from the spot.
+    [[nodiscard]] static Vec2 fingerFor(const Leaf* it, Vec2 target) {
+        return target + Vec2{0.1f * 1.3f * it->cw(), -0.1f * 1.3f * it->ch()};
+    }
+    // Drags leaf item `id` (1 to 3, on the bar's first page) onto band spot `s`, plus `off`.
+    void hang(int id, int s, Vec2 off = {}) {
+        Leaf* it = item(id);
+        const Vec2 target = dv::chain(spot(s)).worldpoint() + off;
+        drag(center(it), fingerFor(it, target), 10);
+        advance(0.5f);
+    }
+    [[nodiscard]] static int entriesOf(const std::string& name) {
+        int n = 0;
+        for (const auto& e : host::game().entries())
+            if (e.name == name) ++n;
+        return n;
+    }
+};
+
+}  // namespace manualheadwear::test

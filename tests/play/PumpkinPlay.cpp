@@ -1,0 +1,41 @@
+// The pumpkin dish's first two scenes, played as a child would from "select".
+#include <gtest/gtest.h>
+
+#include "app/common/layer/PhysicsLayer.h"
+#include "host/Game.h"
+#include "tests/kit/Kit.h"
+#include "tests/kit/Monkey.h"
+#include "tests/play/PumpkinRoad.h"
+#include "tests/play/PumpkinStandIn.h"
+
+namespace {
+
+KIT_MONKEY_SCENE("pumpkinhandle");
+
+class PumpkinPlay : public kit::Fixture {
+protected:
+    void SetUp() override {
+        kit::Fixture::SetUp();
+        common::CUTCOUNT = 1;
+    }
+    pumpkinroad::StandIn cook_{"pumpkincook"};
+};
+
+TEST_F(PumpkinPlay, FromSelectThePumpkinIsOpenedScoopedCutAndPlatedIntoTheSteamingScene) {
+    pumpkinroad::Road road;
+    ASSERT_TRUE(road.enterFromSelect()) << road.failure;
+    EXPECT_TRUE(findByClass("Cartoon")) << "the intro comes first";
+    ASSERT_TRUE(road.handle()) << road.failure;
+    EXPECT_EQ(road.splits, 5);
+    EXPECT_GE(road.piecesInPile, 6u);
+    const auto& e = host::game().entries();
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0].name, "pumpkinhandle");
+    EXPECT_EQ(e[1].name, "pumpkincook");
+    EXPECT_TRUE(e[1].params.empty());
+    EXPECT_EQ(e[1].transition, "");
+    EXPECT_FALSE(e[1].seconds.has_value());
+    EXPECT_TRUE(errors().empty());
+}
+
+}  // namespace

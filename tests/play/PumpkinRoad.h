@@ -1,0 +1,218 @@
+#pragma once
+// The pumpkin dish's road through "pumpkinhandle" and "pumpkincook" as a child plays it, for
+// the playthrough tests and the benchmark. It drives the director's touch queue and simulated
+// time only, and records where it got stuck. Run it inside a kit::Fixture (or any set-up that
+// has run app::gameInit):
+//
+//   pumpkinroad::Road road;
+//   ASSERT_TRUE(road.enterFromSelect()) << road.failure;   // taps "pumpkinhandle" on "select"
+//   ASSERT_TRUE(road.handle()) << road.failure;            // until "pumpkincook" is entered
+//   ASSERT_TRUE(road.cook({.relight = true})) << road.failure;  // until "pumpkinmake" is entered
+//
+// handle() starts from a running "pumpkinhandle" (intro and all) and ends when the game has
+// entered "pumpkincook"; cook() starts from a running "pumpkincook" and ends when the game
+// has entered "pumpkinmake" (which must be registered). No test framework here: a step that
+// cannot be done sets `failure` and the road stops.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/common/layer/CutFruitLayer.h"
+#include "app/common/layer/PhysicsLayer.h"
+#include "app/pumpkinhandle/layer/MainLayer.h"
+#include "app/pumpkinhandle/node/Cutfruit.h"
+#include "app/pumpkinhandle/node/Pumpkin.h"
+#include "app/pumpkinhandle/node/Spoon.h"
+#include "engine/Director.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PolygonSprite.h"
+#include "framework/D.h"
+#include "host/Game.h"
+
+namespace pumpkinroad {
+
+class Road {
+public:
+    using Vec2 = eng::Vec2;
+    static constexpr float kFrame = 1.0f / 60;
+
+    std::string failure;   // empty while the road goes on
+    double simulated = 0;  // seconds stepped
+    // What the road saw on its way.
+    int splits = 0;            // successful splits of the cutting
+    size_t piecesInPile = 0;   // pieces gathered into the pile
+
+    // From "select" (started here) into "pumpkinhandle".
+    bool enterFromSelect() {
+        host::game().startup();
+        step();
+        auto* button = find([](eng::Node* n) { return n->getName() == "pumpkinhandle"; });
+        if (!check(button, "no pumpkinhandle button on select")) return false;
+        tap(center(button));
+        return wait([] { return running() == "pumpkinhandle"; }, 2, "the pumpkin opening scene");
+    }
+
+    // ---- "pumpkinhandle" ----------------------------------------------------------------------
+    bool handle() {
+        return slash() && scoop() && cut() && pile() &&
+               wait([] { auto* e = host::game().lastEntry(); return e && e->name == "pumpkincook"; }, 4,
+                    "the hand-over to pumpkincook");
+    }
+
+    bool slash() {
+        if (!wait([] { return opener() && opener()->_starplay; }, 30, "the intro's hand-over")) return false;
+        auto* pumpkin = live(opener()->_pumpkin);
+        if (!check(pumpkin, "no pumpkin")) return false;
+        const Vec2 c = center(pumpkin);
+        drag(c - Vec2{60, 40}, c + Vec2{60, -40}, 12);
+        return wait([] { return opener()->stage() == pumpkinhandle::Stage::Spoon; }, 3, "the spoon");
+    }
+
+    bool scoop() {
+        if (!wait([] { auto* s = live(opener()->_spoon); return s && !s->_isLock; }, 3, "the spoon free")) return false;
+        auto* spoon = live(opener()->_spoon);
+        auto* pumpkin = live(opener()->_pumpkin);
+        if (!check(pumpkin, "no pumpkin to scoop")) return false;
+        // The grip follows the finger: bring the tip to the middle of the pumpkin.
+        const Vec2 grip = spoon->getParent()->convertToWorldSpace(spoon->getPosition());
+        const Vec2 to = center(pumpkin) + (grip - spoon->tipPoint());
+        drag(center(spoon), to, 12);
+        return wait([] { return opener()->stage() == pumpkinhandle::Stage::Cutting; }, 6, "the cutting");
+    }
+
+    bool cut() {
+        if (!wait([] { auto c = opener()->_cutFruitLayer.lock(); return c && c->isCutting(); }, 3, "the cutting kit"))
+            return false;
+        for (int n = 0; n < 12 && opener()->stage() == pumpkinhandle::Stage::Cutting; ++n) {
+            const size_t before = pieceCount();
+            if (!strokeWidest()) return false;
+            splits += static_cast<int>(pieceCount() > before ? pieceCount() - before : 0);
+            advance(0.3f);
+        }
+        return check(opener()->stage() != pumpkinhandle::Stage::Cutting, "the cutting did not complete");
+    }
+
+    bool pile() {
+        if (!wait([] { return opener()->stage() == pumpkinhandle::Stage::Pile; }, 3, "the pile")) return false;
+        auto* pile = findOf<pumpkinhandle::Pile>();
+        if (!check(pile, "no pile")) return false;
+        piecesInPile = pile->getChildren().size();
+        drag(center(pile), center(pile) + Vec2{-150, -20}, 10);
+        return true;
+    }
+
+    // ---- time and touch -----------------------------------------------------------------------
+    void step() {
+        eng::Director::get().step(kFrame);
+        simulated += kFrame;
+    }
+    void advance(float seconds) {
+        for (int f = 0; f < static_cast<int>(seconds / kFrame + 0.5f); ++f) step();
+    }
+    static void down(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Began, p}); }
+    static void move(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Moved, p}); }
+    static void up(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Ended, p}); }
+    void tap(Vec2 p) {
+        down(0, p);
+        step();
+        up(0, p);
+        step();
+    }
+    void drag(Vec2 from, Vec2 to, int steps) {
+        down(0, from);
+        step();
+        for (int i = 1; i <= steps; ++i) {
+            move(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            step();
+        }
+        up(0, to);
+        step();
+    }
+
+    // ---- the tree -----------------------------------------------------------------------------
+    [[nodiscard]] static std::string running() {
+        auto* s = eng::Director::get().getRunningScene();
+        return s ? s->getName() : "";
+    }
+    [[nodiscard]] static pumpkinhandle::Main* opener() {
+        auto* s = dv::D::getRunningDvScene();
+        return s && s->getName() == "pumpkinhandle" ? s->getMainLayer<pumpkinhandle::Main>() : nullptr;
+    }
+    template <class T>
+    [[nodiscard]] static T* live(const std::weak_ptr<T>& w) {
+        auto p = w.lock();
+        return p && !p->isDestroyed() ? p.get() : nullptr;
+    }
+    [[nodiscard]] static Vec2 center(const eng::Node* n) {
+        if (!n) return {};
+        const eng::Rect r = n->getWorldBoundingBox();
+        return {r.midX(), r.midY()};
+    }
+    [[nodiscard]] static eng::Node* find(const std::function<bool(eng::Node*)>& match) {
+        eng::Node* found = nullptr;
+        std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+            if (found) return;
+            if (match(n)) found = n;
+            for (auto& c : n->getChildren()) walk(c.get());
+        };
+        if (auto* root = eng::Director::get().getRunningScene()) walk(root);
+        return found;
+    }
+    template <class T>
+    [[nodiscard]] static T* findOf() {
+        return dynamic_cast<T*>(find([](eng::Node* n) { return dynamic_cast<T*>(n) && !n->isDestroyed(); }));
+    }
+
+    // The pieces of the cutting that still have a body.
+    [[nodiscard]] static size_t pieceCount() {
+        auto* m = opener();
+        auto world = m ? m->_world.lock() : nullptr;
+        size_t n = 0;
+        if (world)
+            for (b2Body* b = world->bodyList(); b; b = b->GetNext())
+                if (eng::PhysicsWorld::spriteOf(b)) ++n;
+        return n;
+    }
+
+    // A vertical stroke through the middle of the widest piece, from above it to below it.
+    bool strokeWidest() {
+        auto world = opener()->_world.lock();
+        if (!check(world != nullptr, "no physics world")) return false;
+        float best = -1, minX = 0, maxX = 0, minY = 0, maxY = 0;
+        for (b2Body* b = world->bodyList(); b; b = b->GetNext()) {
+            eng::PolygonSprite* s = eng::PhysicsWorld::spriteOf(b);
+            if (!s) continue;
+            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+            for (Vec2 v : s->getOutline()) {
+                const Vec2 w = eng::fromB2(b->GetWorldPoint(eng::toB2(v))) * common::PTM_RATIO;
+                x0 = std::min(x0, w.x), x1 = std::max(x1, w.x), y0 = std::min(y0, w.y), y1 = std::max(y1, w.y);
+            }
+            if (x1 - x0 > best) best = x1 - x0, minX = x0, maxX = x1, minY = y0, maxY = y1;
+        }
+        if (!check(best > 0, "nothing to cut")) return false;
+        const float x = (minX + maxX) / 2;
+        const Vec2 from{x, maxY + 30}, to{x, minY - 30};
+        drag(from, to, static_cast<int>((from.y - to.y) / 10) + 1);
+        step();
+        return true;
+    }
+
+private:
+    bool check(bool ok, const std::string& what) {
+        if (!ok && failure.empty()) failure = what;
+        return ok;
+    }
+    template <class P>
+    bool check(P* p, const std::string& what) {
+        return check(p != nullptr, what);
+    }
+    template <class F>
+    bool wait(F done, float seconds, const std::string& what) {
+        for (int f = 0; f < static_cast<int>(seconds * 60) && !done(); ++f) step();
+        return check(static_cast<bool>(done()), "waited in vain for " + what);
+    }
+};
+
+}  // namespace pumpkinroad
