@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/common/constant/PublicMethod.h"
+#include "engine/Action.h"
 #include "engine/Math.h"
 #include "framework/ColorNode.h"
 #include "framework/Node.h"
@@ -28,10 +29,13 @@
 
 namespace therma {
 
+class Egg;
 class Main;
 class Mom;
 class Pobo;
+class Popframe;
 class SidePobo;
+class Towel;
 class UI;
 
 // A weak handle on a node: the node, or null once it is gone or destroyed.
@@ -127,9 +131,31 @@ public:
     void changePoolColor(int index, std::optional<float> time = std::nullopt);
     void changeWater(Water* node, eng::Color3B color, std::optional<float> time = std::nullopt);
 
-    // ---- towels and eggs (the popups) ---------------------------------------------------
+    // ---- towels ----------------------------------------------------------------------------
+    void loadFrame();
     void loadTowelFrame();
+    void loadTowel();
+    void nextTowel();
+    void towelToPerson();
+
+    // ---- eggs ------------------------------------------------------------------------------
+    // Opens the egg popup; only the first call counts.
     void loadEggFrame();
+    void loadBowl();
+    void loadPocket();
+    void loadEggs();
+    void guideSieve();
+    void removeGuideSieve();
+    void guideEggKnock();
+    void removeGuideKnock();
+    void sieveFeedBack();
+    void sieveOut();
+    void bowlFeedback();
+    void bowlOutIn();
+    void loadSoysauce();
+    void bowlAddSoy();
+    void eggPopOut();
+    void reloadPobo();
 
     [[nodiscard]] Stage stage() const { return _phase; }
     // How many times each popup has been asked to open.
@@ -140,9 +166,13 @@ public:
     int _stage = 1;
     std::vector<std::weak_ptr<Tinted>> _personMasks;
     std::vector<std::weak_ptr<Tinted>> _personShadows;
+    std::vector<std::weak_ptr<Towel>> _towelTable;
     bool _towelFrameLock = true;
     int _eggcount = 0;
     int _eggFinishcount = 0;
+    std::vector<std::weak_ptr<Egg>> _bowlEgg;
+    // Set while a finger holds an egg taken from the sieve: one at a time.
+    bool _eggHeld = false;
     int _colorId = 1;
 
     std::shared_ptr<dv::Node> _emptyNode;
@@ -161,6 +191,20 @@ public:
     bool _uiLock = false;
     std::weak_ptr<dv::ColorNode> _detectmask;
     bool _flowerEffect = false;
+
+    std::weak_ptr<Popframe> _frame;
+    std::weak_ptr<Towel> _towel;
+    // The popup's dim layer.
+    std::weak_ptr<dv::ColorNode> _mask;
+    std::weak_ptr<dv::Sprite> _bowl;
+    std::weak_ptr<dv::Sprite> _sieve;
+    std::weak_ptr<dv::Particle> _pocketParticle;
+    std::optional<eng::ActionHandle> _guideSieveAction;
+    std::optional<eng::ActionHandle> _guideKnockAction;
+    int _prerandom = 0;
+    std::weak_ptr<Tinted> _poboMask;
+    std::weak_ptr<Tinted> _momMask;
+    dv::SoundHandle _paticleEffect = 0;
 
 private:
     Stage _phase = Stage::Built;

@@ -33,12 +33,6 @@ Pobo::Pobo(const CharacterParams& params) : Character(params) {
     _id = 1;
 }
 
-void Pobo::onRender() {
-    Character::onRender();
-    // The towel shows on her head only once it has landed there.
-    getBone("fpb1_mao").hide();
-}
-
 std::span<const Follow> Pobo::follows() const { return kFollows; }
 
 void Pobo::showIn() {

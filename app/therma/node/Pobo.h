@@ -14,8 +14,6 @@ namespace therma {
 class Pobo : public Character {
 public:
     explicit Pobo(const CharacterParams& params);
-    // Bones are reached once the node is shared: the first looks are set here.
-    void onRender() override;
 
     void showIn();
     void breath();
