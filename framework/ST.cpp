@@ -9,6 +9,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace dv::ST {
@@ -63,26 +64,28 @@ Area& current() {
     fs::path file = areaFile(s.common);
     std::error_code ec;
     if (!fs::exists(file, ec)) return area;
-    std::ifstream in(file, std::ios::binary);
-    std::optional<nlohmann::json> parsed;
-    if (in) {
-        auto j = nlohmann::json::parse(in, nullptr, false);
-        if (!j.is_discarded() && j.is_object()) parsed = std::move(j);
-    }
-    if (parsed) {
-        area.data = std::move(*parsed);
+    eng::JsonRead read = eng::readJsonFile(file.string());
+    if (read.ok() && read.value.is_object()) {
+        area.data = std::move(read.value);
         return area;
     }
-    in.close();
-    std::string movedTo;
-    if (moveAside(file, movedTo)) {
-        eng::logLine("ST: store file " + file.string() + " is unreadable or malformed; moved aside to " + movedTo +
-                     ", starting empty");
-    } else {
+    if (read.problem == eng::JsonProblem::Folder) {
+        // Not ours to move: the folder stays, and nothing is written over it.
         area.writable = false;
         eng::logLine("ST: store file " + file.string() +
-                     " is unreadable or malformed and could not be moved aside; it is left alone and "
-                     "this area is not written in this run");
+                     " is a folder, not a file; it is left alone and this area starts empty and is not "
+                     "written in this run");
+        return area;
+    }
+    const std::string why = read.ok() ? "not a JSON object" : read.error;
+    std::string movedTo;
+    if (moveAside(file, movedTo)) {
+        eng::logLine("ST: store file " + file.string() + " is unreadable or malformed (" + why +
+                     "); moved aside to " + movedTo + ", starting empty");
+    } else {
+        area.writable = false;
+        eng::logLine("ST: store file " + file.string() + " is unreadable or malformed (" + why +
+                     ") and could not be moved aside; it is left alone and this area is not written in this run");
     }
     return area;
 }

@@ -2,12 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
 #include "framework/SceneRegistry.h"
 
 namespace host {
@@ -109,11 +111,16 @@ ParsedCommandLine fail(ParsedCommandLine out, const std::string& what) {
 }  // namespace
 
 bool parseParams(const std::string& json, dv::Params& out, std::string& error) {
-    Json j = Json::parse(json, nullptr, false);
-    if (j.is_discarded()) {
+    eng::JsonRead read = eng::parseJson(json, true);
+    if (read.problem == eng::JsonProblem::Syntax) {
         error = "not valid JSON: " + json;
         return false;
     }
+    if (!read.ok()) {
+        error = read.error;
+        return false;
+    }
+    const Json& j = read.value;
     if (!j.is_object()) {
         error = "expected a JSON object such as {\"id\": 11}, got " + j.dump();
         return false;
@@ -173,6 +180,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         o.replay = std::move(script.events);
     }
     if (!o.settingsFile.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(o.settingsFile, ec))
+            return fail(std::move(out), "--settings: \"" + o.settingsFile + "\" is not a file");
         if (!std::ifstream(o.settingsFile)) return fail(std::move(out), "--settings: cannot read \"" + o.settingsFile + "\"");
         // Bad lines are reported (and logged) by the settings reader; the rest of the file counts.
         loadSettingsFile(o.settings, o.settingsFile);

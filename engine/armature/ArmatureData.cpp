@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/gfx/Fragments.h"
 
@@ -192,9 +193,10 @@ void readClips(const json& root, ArmatureData& out, const Reader& rd) {
 
 std::optional<ArmatureData> parseArmature(const std::string& textIn, const std::string& source) {
     Reader rd(source);
-    json root = json::parse(textIn, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        rd.problem("not a JSON object");
+    JsonRead read = parseJson(textIn);
+    json& root = read.value;
+    if (!read.ok() || !root.is_object()) {
+        rd.problem(read.ok() || read.problem == JsonProblem::Syntax ? "not a JSON object" : read.error);
         return std::nullopt;
     }
     ArmatureData out;
@@ -213,13 +215,15 @@ std::string withFragments(const std::string& path, std::string text) {
     fs::path p(path);
     auto parts = jsonFragments(p.parent_path().string(), p.stem().string());
     if (parts.size() <= 1 || parts.front() != p.string()) return text;
-    json base = json::parse(text, nullptr, false);
-    if (base.is_discarded() || !base.is_object()) return text;
+    JsonRead baseRead = parseJson(text);
+    if (!baseRead.ok() || !baseRead.value.is_object()) return text;  // parseArmature reports it
+    json& base = baseRead.value;
     for (size_t i = 1; i < parts.size(); ++i) {
-        std::ifstream in(parts[i], std::ios::binary);
-        json add = json::parse(in, nullptr, false);
-        if (add.is_discarded() || !add.is_object()) {
-            logLine("armature: malformed addition " + parts[i] + "; skipped");
+        JsonRead addRead = readJsonFile(parts[i]);
+        json& add = addRead.value;
+        if (!addRead.ok() || !add.is_object()) {
+            logLine("armature: malformed addition " + parts[i] + (addRead.ok() ? "" : " (" + addRead.error + ")") +
+                    "; skipped");
             continue;
         }
         if (add.contains("bones") && add["bones"].is_array() && base["bones"].is_array()) {
@@ -235,6 +239,11 @@ std::string withFragments(const std::string& path, std::string text) {
 }  // namespace
 
 std::optional<ArmatureData> loadArmatureFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        logLine("armature file not readable: " + path + " is a folder, not a file");
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         logLine("armature file not readable: " + path);

@@ -9,6 +9,7 @@
 
 #include "engine/Director.h"
 #include "engine/Errors.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/gfx/Fragments.h"
 
@@ -74,8 +75,12 @@ double Mixer::now() const {
 void Mixer::ensureTable() {
     if (tableLoaded_) return;
     tableLoaded_ = true;
+    const std::string main = std::string(AW_SOURCE_DIR) + "/res/sounds.json";
     auto files = jsonFragments(std::string(AW_SOURCE_DIR) + "/res", "sounds");
-    for (size_t i = 0; i < files.size(); ++i) readLengths(files[i], i == 0);
+    // No main table as a file (missing, or a folder in its place): one line, and the
+    // additions on their own.
+    if (files.empty() || files.front() != main) readLengths(main, true);
+    for (size_t i = 0; i < files.size(); ++i) readLengths(files[i], i == 0 && files[i] == main);
 }
 
 bool Mixer::loadLengths(const std::string& file) {
@@ -88,21 +93,35 @@ bool Mixer::addLengths(const std::string& file) {
     return readLengths(file, false);
 }
 
+// No clip of the game runs for ten minutes: a longer length is a broken table, and would hold
+// whatever waits for the clip's end on screen for ever.
+double Mixer::cappedLength(const std::string& file, const std::string& name, double seconds) {
+    if (seconds <= kMaxClipSeconds) return seconds;
+    logLine("sound: " + file + ": length of \"" + name + "\" is over " + std::to_string(int(kMaxClipSeconds)) +
+            " s; taken as " + std::to_string(int(kMaxClipSeconds)) + " s");
+    return kMaxClipSeconds;
+}
+
 bool Mixer::readLengths(const std::string& file, bool replace) {
-    std::ifstream in(file);
-    if (!in) {
-        logLine("sound: cannot read the length table " + file);
+    JsonRead read = readJsonFile(file);
+    if (read.problem == JsonProblem::Missing || read.problem == JsonProblem::Unreadable ||
+        read.problem == JsonProblem::Folder) {
+        logLine("sound: cannot read the length table " + file + ": it " + read.error);
         return false;
     }
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("sounds") || !j["sounds"].is_object()) {
+    if (!read.ok()) {
+        logLine("sound: malformed length table " + file + " (" + read.error + ")");
+        return false;
+    }
+    nlohmann::json& j = read.value;
+    if (!j.is_object() || !j.contains("sounds") || !j["sounds"].is_object()) {
         logLine("sound: malformed length table " + file + " (expected {\"sounds\": {name: seconds}})");
         return false;
     }
     if (replace) lengths_.clear();
     for (auto& [name, v] : j["sounds"].items()) {
         if (v.is_number() && v.get<double>() > 0 && std::isfinite(v.get<double>())) {
-            lengths_[name] = v.get<double>();
+            lengths_[name] = cappedLength(file, name, v.get<double>());
         } else {
             logLine("sound: " + file + ": length of \"" + name + "\" is not a positive number; skipped");
         }

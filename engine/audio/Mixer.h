@@ -111,6 +111,8 @@ private:
     [[nodiscard]] double now() const;
     void ensureTable();
     bool readLengths(const std::string& file, bool replace);
+    static constexpr double kMaxClipSeconds = 600;
+    static double cappedLength(const std::string& file, const std::string& name, double seconds);
     double lengthFor(const std::string& clip);
     SoundHandle start(const std::string& clip, bool loop, bool owned);
     Sound* find(SoundHandle h);

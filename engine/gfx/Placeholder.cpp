@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/gfx/BitmapFont.h"
+#include "engine/gfx/Png.h"
 
 namespace eng {
 
@@ -21,7 +22,7 @@ uint8_t scaled(uint8_t v, float k) { return static_cast<uint8_t>(std::clamp(v * 
 Image makePlaceholder(const std::string& name, int width, int height, Color4B color, const std::string& shape) {
     Image img;
     // Sizes come from files and manifests: refuse what no picture of ours can be.
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return img;
+    if (width <= 0 || height <= 0 || width > maxPictureSide() || height > maxPictureSide()) return img;
     img.width = width;
     img.height = height;
     img.rgba.assign(static_cast<size_t>(width) * height * 4, 0);

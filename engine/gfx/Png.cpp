@@ -1,5 +1,13 @@
 #include "engine/gfx/Png.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -12,9 +20,24 @@ namespace eng {
 namespace fs = std::filesystem;
 
 namespace {
-// Pictures larger than this are refused rather than allocated (a corrupt header, most likely).
-constexpr int kMaxSide = 16384;
+// Pictures larger than this are refused rather than allocated (a corrupt header, most likely);
+// the renderer lowers it to its GL's texture limit.
+int g_maxSide = kPictureSideLimit;
+
+// Deflate packs at most 1032 bytes into one, and every row of a PNG holds at least its filter
+// byte and one bit per pixel: a file shorter than that bound cannot hold the picture its
+// header claims, so nothing is allocated for it.
+bool fileCanHold(const std::string& path, png_uint_32 width, png_uint_32 height) {
+    std::error_code ec;
+    const auto bytes = fs::file_size(path, ec);
+    if (ec) return false;
+    const double raw = static_cast<double>(height) * (1.0 + std::ceil(static_cast<double>(width) / 8));
+    return static_cast<double>(bytes) * 1032 >= raw;
 }
+}  // namespace
+
+int maxPictureSide() { return g_maxSide; }
+void limitPictureSide(int side) { g_maxSide = side > 0 ? std::min(side, kPictureSideLimit) : kPictureSideLimit; }
 
 bool readPng(const std::string& path, Image& out) {
     png_image img;
@@ -24,8 +47,15 @@ bool readPng(const std::string& path, Image& out) {
         logLine("png: cannot read " + path + ": " + img.message);
         return false;
     }
-    if (img.width == 0 || img.height == 0 || img.width > kMaxSide || img.height > kMaxSide) {
+    const auto side = static_cast<png_uint_32>(maxPictureSide());
+    if (img.width == 0 || img.height == 0 || img.width > side || img.height > side) {
         logLine("png: unsupported size in " + path);
+        png_image_free(&img);
+        return false;
+    }
+    if (!fileCanHold(path, img.width, img.height)) {
+        logLine("png: cannot decode " + path + ": the file is too short for its " + std::to_string(img.width) + " x " +
+                std::to_string(img.height) + " header");
         png_image_free(&img);
         return false;
     }
@@ -42,8 +72,53 @@ bool readPng(const std::string& path, Image& out) {
     return true;
 }
 
+namespace {
+// Writes to a temporary file in the same folder and renames it over the path, so a failed
+// write (a full disk) leaves the earlier file as it was.
+bool writeReplacing(const std::string& path, png_image& img, const uint8_t* rgba) {
+    std::string tmp = path + ".XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0) {
+        logLine("png: cannot write " + path + ": cannot create a temporary file: " + std::strerror(errno));
+        return false;
+    }
+    FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        logLine("png: cannot write " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = png_image_write_to_stdio(&img, f, 0, rgba, 0, nullptr) != 0;
+    std::string why = ok ? std::string() : std::string(img.message);
+    png_image_free(&img);
+    if (ok && std::fflush(f) != 0) {
+        ok = false;
+        why = std::strerror(errno);
+    }
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        why = std::strerror(errno);
+    }
+    // mkstemp makes the file readable by its owner only; photos are ordinary files.
+    if (ok && ::chmod(tmp.c_str(), 0644) != 0) {
+        ok = false;
+        why = std::strerror(errno);
+    }
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        why = std::strerror(errno);
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        logLine("png: cannot write " + path + ": " + why);
+    }
+    return ok;
+}
+}  // namespace
+
 bool writePng(const std::string& path, int width, int height, const uint8_t* rgba) {
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || !rgba) {
+    if (width <= 0 || height <= 0 || width > maxPictureSide() || height > maxPictureSide() || !rgba) {
         logLine("png: nothing to write to " + path);
         return false;
     }
@@ -64,12 +139,7 @@ bool writePng(const std::string& path, int width, int height, const uint8_t* rgb
     img.format = PNG_FORMAT_RGBA;
     // Photos and frames are written while the game runs: favour speed over file size.
     img.flags = PNG_IMAGE_FLAG_FAST;
-    if (!png_image_write_to_file(&img, path.c_str(), 0, rgba, 0, nullptr)) {
-        logLine("png: cannot write " + path + ": " + img.message);
-        png_image_free(&img);
-        return false;
-    }
-    return true;
+    return writeReplacing(path, img, rgba);
 }
 
 bool writePng(const std::string& path, const Image& image) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/gfx/Fragments.h"
 #include "engine/gfx/Placeholder.h"
@@ -71,13 +72,15 @@ std::vector<std::string> TextureCache::manifestNames() const {
 }
 
 bool TextureCache::loadManifest(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) {
-        logLine("manifest: cannot read " + file);
+    JsonRead read = readJsonFile(file);
+    if (!read.ok()) {
+        logLine(read.problem == JsonProblem::Syntax || read.problem == JsonProblem::TooDeep
+                    ? "manifest: malformed " + file + " (" + read.error + ")"
+                    : "manifest: cannot read " + file + ": it " + read.error);
         return false;
     }
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.contains("pictures")) {
+    nlohmann::json& j = read.value;
+    if (!j.is_object() || !j.contains("pictures")) {
         logLine("manifest: malformed " + file);
         return false;
     }
@@ -106,7 +109,20 @@ bool TextureCache::loadManifest(const std::string& file) {
 }
 
 void TextureCache::loadManifests(const std::string& resDir) {
+    // A folder where the main manifest should be is said once; the additions still count.
+    std::error_code ec;
+    if (const auto main = fs::path(resDir) / "manifest.json"; fs::is_directory(main, ec)) loadManifest(main.string());
     for (const auto& file : jsonFragments(resDir, "manifest")) loadManifest(file);
+}
+
+// A file that does not decode shows a placeholder of its manifest size, or of the default
+// size: never of its header's size, which a broken or hostile file may set to anything.
+void TextureCache::undecodable(Texture& tex, const Entry* e) {
+    const Entry fallback;
+    const Entry& use = e ? *e : fallback;
+    tex.width = std::min(static_cast<int>(use.size.width), maxPictureSide());
+    tex.height = std::min(static_cast<int>(use.size.height), maxPictureSide());
+    tex.rgba = makePlaceholder(tex.name, tex.width, tex.height, use.color, use.shape).rgba;
 }
 
 TexturePtr TextureCache::load(const std::string& rawName) {
@@ -122,9 +138,7 @@ TexturePtr TextureCache::load(const std::string& rawName) {
         if (readPng(path, img) && img.width == tex->width && img.height == tex->height) {
             tex->rgba = std::move(img.rgba);
         } else {
-            // Undecodable: keep the size the header gave and show a placeholder instead.
-            Color4B c = e ? e->color : Entry{}.color;
-            tex->rgba = makePlaceholder(name, tex->width, tex->height, c, e ? e->shape : "rect").rgba;
+            undecodable(*tex, e);
         }
     } else {
         tex->placeholder = true;

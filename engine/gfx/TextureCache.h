@@ -45,6 +45,7 @@ public:
     [[nodiscard]] std::vector<std::string> manifestNames() const;
 
 private:
+    static void undecodable(Texture& tex, const Entry* e);
     std::vector<std::string> searchPaths_;
     std::unordered_map<std::string, TexturePtr> cache_;
     std::unordered_map<std::string, Entry> manifest_;

@@ -47,7 +47,7 @@ std::optional<b2PolygonShape> polygonShape(const std::vector<Vec2>& piece) {
     b2Vec2 pts[b2_maxPolygonVertices];
     int count = 0;
     for (const Vec2& v : piece) {
-        if (!std::isfinite(v.x) || !std::isfinite(v.y)) return std::nullopt;
+        if (!(std::abs(v.x) <= kMaxShapeMetres && std::abs(v.y) <= kMaxShapeMetres)) return std::nullopt;
         b2Vec2 p{v.x, v.y};
         bool unique = true;
         for (int j = 0; j < count; ++j)

@@ -21,8 +21,12 @@ namespace eng {
 [[nodiscard]] std::vector<std::vector<Vec2>> convexPieces(const std::vector<Vec2>& outline,
                                                           int maxVertices = b2_maxPolygonVertices);
 
+// The farthest a shape's vertex may lie from its body (metres; 4096 points): Box2D works in
+// float and asserts on shapes whose area float cannot hold.
+inline constexpr float kMaxShapeMetres = 128;
+
 // A Box2D polygon of the piece, or nothing when Box2D would reject it (too many vertices,
-// points that it would weld together, no area).
+// points that it would weld together, no area, a vertex not finite or beyond kMaxShapeMetres).
 [[nodiscard]] std::optional<b2PolygonShape> polygonShape(const std::vector<Vec2>& piece);
 
 // Adds one fixture per convex piece of the outline, each with the material and filter of

@@ -43,6 +43,12 @@ b2Body* PolygonSprite::makeBody(PhysicsWorld& world, Vec2 position, float angle,
                 "), need 3 to " + std::to_string(kMaxVertices));
         return nullptr;
     }
+    for (const Vec2& v : *points)
+        if (!(std::abs(v.x) <= kMaxShapeMetres && std::abs(v.y) <= kMaxShapeMetres)) {
+            logLine("slicing sprite: vertex " + formatVertexString({v}) + " lies beyond " +
+                    std::to_string(int(kMaxShapeMetres)) + " m of the body");
+            return nullptr;
+        }
     if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle)) {
         logLine("slicing sprite: body position is not finite");
         return nullptr;

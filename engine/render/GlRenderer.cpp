@@ -5,6 +5,7 @@
 
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/gfx/Png.h"
 #include "engine/render/ShaderProgram.h"
 
 namespace eng {
@@ -164,6 +165,7 @@ bool GlRenderer::init() {
         return false;
     }
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+    limitPictureSide(maxTextureSize_);
 
     // Colour rectangles are quads of a one-pixel white picture, so they batch like sprites.
     white_ = gl::makeTexture();

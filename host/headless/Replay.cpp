@@ -1,5 +1,7 @@
 #include "host/headless/Replay.h"
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -29,6 +31,10 @@ ReplayScript parseReplay(const std::string& text, const std::string& fileName) {
             if (used != first.size()) throw std::invalid_argument(first);
         } catch (const std::exception&) {
             fail("expected a time in seconds, got \"" + first + "\"");
+            return out;
+        }
+        if (!std::isfinite(e.time)) {
+            fail("the time \"" + first + "\" is not a finite number of seconds");
             return out;
         }
         if (e.time < last) {
@@ -65,6 +71,12 @@ ReplayScript parseReplay(const std::string& text, const std::string& fileName) {
 }
 
 ReplayScript loadReplay(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        ReplayScript s;
+        s.error = path + ": not a file";
+        return s;
+    }
     std::ifstream in(path);
     if (!in) {
         ReplayScript s;

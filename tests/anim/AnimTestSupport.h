@@ -14,6 +14,7 @@
 #include "engine/Errors.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/gfx/Png.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/render/Renderer.h"
 
@@ -77,17 +78,11 @@ protected:
         std::ofstream(p, std::ios::binary) << text;
     }
     // A file that reads as a PNG of the given size (header only: enough for the picture cache).
+    // A real w x h picture (a picture that does not decode no longer takes its header's size).
     std::string writePngHeader(const std::string& relative, int w, int h) const {
-        unsigned char b[33] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-        for (int i = 0; i < 4; ++i) {
-            b[16 + i] = static_cast<unsigned char>(w >> (24 - 8 * i));
-            b[20 + i] = static_cast<unsigned char>(h >> (24 - 8 * i));
-        }
-        b[24] = 8;
-        b[25] = 6;
         auto p = dir / relative;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b), sizeof b);
+        std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 200);
+        EXPECT_TRUE(eng::writePng(p.string(), w, h, px.data()));
         return p.string();
     }
 

@@ -188,7 +188,8 @@ TEST(TextureCacheTest, RealFileIsReadAndReloadedAfterRemoval) {
     EXPECT_FALSE(cache.has("gfxtest/grad.png"));
     EXPECT_EQ(cache.load("gfxtest/grad.png")->width, 4);
 
-    // A file that claims to be a PNG but does not decode keeps its header size.
+    // A file that claims to be a PNG but does not decode shows a placeholder of the default
+    // size: a header may claim anything.
     {
         std::ifstream in(dir / "gfxtest/grad.png", std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -196,8 +197,8 @@ TEST(TextureCacheTest, RealFileIsReadAndReloadedAfterRemoval) {
     }
     LogCapture log;
     auto cut = cache.load("gfxtest/cut.png");
-    EXPECT_EQ(cut->size(), Size(4, 4));
-    EXPECT_EQ(cut->rgba.size(), 4u * 4u * 4u);
+    EXPECT_EQ(cut->size(), Size(64, 64));
+    EXPECT_EQ(cut->rgba.size(), 64u * 64u * 4u);
     EXPECT_FALSE(log.lines.empty());
     cache.remove("gfxtest/grad.png");
     cache.remove("gfxtest/cut.png");

@@ -5,36 +5,13 @@
 #include <cmath>
 
 #include "engine/Random.h"
-#include "framework/SceneRegistry.h"
 #include "framework/Screen.h"
 #include "tests/app/manualcollect/CollectKit.h"
 
 namespace manualcollect::test {
 namespace {
 
-class Collect : public CollectFixture {
-protected:
-    // The skirt scene stands in as an empty scene while it is not built.
-    struct SkirtStandIn : dv::Scene {
-        using Scene::Scene;
-        [[nodiscard]] std::vector<std::string> getLayerNames() const override { return {"main"}; }
-    };
-    void SetUp() override {
-        CollectFixture::SetUp();
-        if (!dv::isSceneRegistered("manualskirt")) {
-            old_ = dv::registerScene("manualskirt", dv::sceneEntry<SkirtStandIn, dv::Layer>());
-            standIn_ = true;
-        }
-    }
-    void TearDown() override {
-        if (standIn_) dv::restoreScene("manualskirt", old_);
-        CollectFixture::TearDown();
-    }
-
-private:
-    std::optional<dv::SceneEntry> old_;
-    bool standIn_ = false;
-};
+class Collect : public CollectFixture {};
 
 TEST_F(Collect, NoLeafReactsBeforeTheBasketHasArrived) {
     enter();

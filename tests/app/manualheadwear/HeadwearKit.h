@@ -24,24 +24,6 @@ using eng::Vec2;
 
 class HeadwearFixture : public kit::Fixture {
 protected:
-    // The skirt scene stands in as an empty scene while it is not built.
-    struct SkirtStandIn : dv::Scene {
-        using Scene::Scene;
-        [[nodiscard]] std::vector<std::string> getLayerNames() const override { return {"main"}; }
-    };
-    void SetUp() override {
-        kit::Fixture::SetUp();
-        if (!dv::isSceneRegistered("manualskirt")) {
-            old_ = dv::registerScene("manualskirt", dv::sceneEntry<SkirtStandIn, dv::Layer>());
-            standIn_ = true;
-        }
-    }
-    void TearDown() override {
-        if (standIn_) dv::restoreScene("manualskirt", old_);
-        kit::Fixture::TearDown();
-    }
-    std::optional<dv::SceneEntry> old_;
-    bool standIn_ = false;
 
     void enter() {
         host::game().enterScene("manualheadwear");

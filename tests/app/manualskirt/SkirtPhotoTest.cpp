@@ -1,0 +1,73 @@
+// The skirt's photo as drawn: every leaf and flower of the skirt is in it, on a narrow and on
+// a wide screen, and the heroine then wears it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/gfx/Png.h"
+#include "engine/render/Headless.h"
+#include "framework/Screen.h"
+#include "tests/app/manualskirt/SkirtKit.h"
+
+namespace manualskirt::test {
+namespace {
+
+class SkirtPhoto : public SkirtFixture {
+protected:
+    static void SetUpTestSuite() { gl() = eng::Headless::create(1024, 768); }
+    static void TearDownTestSuite() { gl().reset(); }
+    static std::unique_ptr<eng::Headless>& gl() {
+        static std::unique_ptr<eng::Headless> h;
+        return h;
+    }
+    static eng::Color4B at(const eng::Image& img, eng::Rect r, Vec2 screen) {
+        const int x = std::clamp(static_cast<int>(screen.x - r.origin.x), 0, img.width - 1);
+        const int y = std::clamp(static_cast<int>(r.origin.y + r.size.height - screen.y), 0, img.height - 1);
+        const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+};
+
+TEST_F(SkirtPhoto, ItHoldsEveryLeafAndFlowerOnNarrowAndWideScreens) {
+    ASSERT_TRUE(gl()) << "no headless GL ES 2.0 context";
+    struct Case {
+        float width, height, xOffset;
+    };
+    for (const Case c : {Case{1024, 768, 0}, Case{1216, 640, 128}}) {
+        SCOPED_TRACE("X_OFFSET " + std::to_string(c.xOffset));
+        eng::Director::reset();
+        host::fitWindow(host::settings(), c.width, c.height);
+        host::apply(host::settings());
+        ASSERT_NEAR(host::settings().X_OFFSET, c.xOffset, 0.5f);
+        toStage(Stage::Flowers, {.stage = 2});
+        for (int s = 1; s <= 5; ++s) dropFlower(1 + (s - 1) % 3, spotAt(s));
+        ASSERT_TRUE(advanceUntil([] { return main()->stage() == Stage::Wearing; }, 3));
+        EXPECT_TRUE(main()->_photoTaken);
+        const eng::Rect r = fig()->shotRect();
+        eng::Image img;
+        ASSERT_TRUE(eng::readPng(skirtPhotoPath(), img));
+        EXPECT_NEAR(img.width, r.size.width, 1);
+        EXPECT_NEAR(img.height, r.size.height, 1);
+        int pieces = 0;
+        auto check = [&](const SkirtPiece* p) {
+            const eng::Rect b = p->getWorldBoundingBox();
+            const Vec2 mid{b.midX(), b.midY()};
+            EXPECT_TRUE(r.contains(mid)) << p->getClassName() << " " << p->_id;
+            EXPECT_GT(at(img, r, mid).a, 200) << p->getClassName() << " " << p->_id;
+            ++pieces;
+        };
+        for (auto& row : fig()->_lineids1)
+            for (auto& w : row) check(w.lock().get());
+        for (auto& w : fig()->_lineids) check(w.lock().get());
+        EXPECT_EQ(pieces, 15 + 5);
+        // Outside the skirt's ellipse the photo is transparent.
+        EXPECT_EQ(at(img, r, {r.minX() + 1, r.maxY() - 1}).a, 0);
+        advance(1.1f);
+        EXPECT_EQ(main()->_pobo->getBone("syz_st").displayFile(), skirtPhotoPath());
+    }
+    host::fitWindow(host::settings(), 1024, 768);
+    host::apply(host::settings());
+}
+
+}  // namespace
+}  // namespace manualskirt::test
