@@ -158,6 +158,23 @@ const std::string& folder() { return store().folder; }
 void setCommon(bool on) { store().common = on; }
 bool isCommon() { return store().common; }
 
+bool keepAside(std::string& copiedTo) {
+    copiedTo.clear();
+    if (store().folder.empty()) return true;
+    const fs::path file = areaFile(store().common);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return true;
+    for (int i = 0; i < 1000; ++i) {
+        fs::path target = file.string() + (i == 0 ? ".bad" : ".bad." + std::to_string(i));
+        if (fs::exists(target, ec)) continue;
+        if (!fs::copy_file(file, target, ec)) break;
+        copiedTo = target.string();
+        return true;
+    }
+    eng::logLine("ST: cannot keep a copy of " + file.string() + ": " + errorText(ec));
+    return false;
+}
+
 std::string areaFile(bool common) {
     const std::string& f = store().folder;
     if (f.empty()) return {};

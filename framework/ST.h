@@ -27,6 +27,11 @@ void setCommon(bool on);
 // value is then still held for this run.
 bool setTable(const std::string& key, const nlohmann::json& value);
 
+// Copies the current area's file to the first free name beside it (".bad", ".bad.1", ...)
+// before a caller replaces what it holds; true with the copy's name, false (with one log
+// line) when it could not. True with an empty name when there is no file to keep.
+bool keepAside(std::string& copiedTo);
+
 // The file that holds an area.
 [[nodiscard]] std::string areaFile(bool common);
 

@@ -109,18 +109,41 @@ json* bookPage(json& r, int page) {
 const json& record() { return global(); }
 void unload() { global() = json(); }
 
-// A stored record whose fields have other types than a fresh record's is damaged.
-bool wellFormed(const json& stored) {
-    if (!stored.is_object()) return false;
+namespace {
+
+const char* typeName(const json& v) {
+    if (v.is_number()) return "a number";
+    if (v.is_boolean()) return "true or false";
+    if (v.is_string()) return "a text";
+    if (v.is_array()) return "a list";
+    return "a table";
+}
+
+// Puts the fresh value in place of every field of the wrong type, one log line each; the
+// sound fields stay as they are. True when anything was reset.
+bool repairFields(json& stored) {
     const json fresh = freshRecord();
+    bool repaired = false;
     for (const auto& [key, value] : fresh.items()) {
         auto it = stored.find(key);
         if (it == stored.end() || value.is_null() || it->is_null()) continue;
         bool same = value.is_number() ? it->is_number() : it->type() == value.type();
-        if (!same) return false;
+        if (same) continue;
+        eng::logLine("LocalData: field \"" + key + "\" of the stored record is not " + typeName(value) +
+                     "; it is reset, the other fields are kept");
+        *it = value;
+        repaired = true;
     }
-    return true;
+    return repaired;
 }
+
+// Keeps the stored file aside before its record is replaced or repaired.
+void keepStoredAside() {
+    std::string copy;
+    if (dv::ST::keepAside(copy) && !copy.empty()) eng::logLine("LocalData: the stored record was kept aside in " + copy);
+}
+
+}  // namespace
 
 void getLocalData() {
     dv::ST::setCommon(true);
@@ -128,14 +151,17 @@ void getLocalData() {
         json stored = dv::ST::getTable(kKey);
         bool current = stored.is_object() && stored.contains("version") && stored["version"].is_number() &&
                        stored["version"].get<double>() == kVersion;
-        if (!stored.is_null() && !wellFormed(stored)) {
-            eng::logLine("LocalData: the stored record is damaged; a fresh record replaces it");
-            current = false;
-        }
-        if (current) {
-            global() = std::move(stored);
-        } else {
+        if (stored.is_null()) {
             initLocalData();
+        } else if (!current) {
+            keepStoredAside();
+            initLocalData();
+        } else if (json repaired = stored; repairFields(repaired)) {
+            keepStoredAside();
+            global() = std::move(repaired);
+            dv::ST::setTable(kKey, global());
+        } else {
+            global() = std::move(stored);
         }
     }
     dv::ST::setCommon(false);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -261,24 +262,63 @@ TEST_F(LocalDataTest, StickersAndCards) {
     EXPECT_EQ(stored()["BookData"]["lastGet"], (json{0, 0}));
 }
 
-TEST_F(LocalDataTest, DamagedRecordsAreReplacedWithOneLogLine) {
-    const json damaged[] = {json{{"version", 2.0}, {"FinishState", "broken"}, {"BookData", 5}},
-                            json{{"version", 2.0}, {"SwimmingRank", "first"}}, json::array({1, 2}), json("text")};
-    for (const auto& d : damaged) {
+// A field of the wrong type is reset alone, with a line naming it; a record that is no
+// current record at all is replaced. Either way the old file is kept aside first.
+TEST_F(LocalDataTest, ABadFieldIsResetAloneAndTheOldFileIsKeptAside) {
+    json finished(std::vector<bool>(13, false));
+    finished[6] = true;
+    struct Row {
+        json record;
+        std::vector<std::string> named;  // the fields the lines name
+        json finishState;                // what FinishState is afterwards
+    };
+    const Row rows[] = {
+        {json{{"version", 2.0}, {"SwimmingRank", "2"}, {"FinishState", finished}}, {"SwimmingRank"}, finished},
+        {json{{"version", 2.0}, {"FinishState", "broken"}, {"BookData", 5}, {"IsFirstEnter", false}},
+         {"BookData", "FinishState"},
+         json(std::vector<bool>(13, false))},
+        {json::array({1, 2}), {}, json(std::vector<bool>(13, false))},
+        {json("text"), {}, json(std::vector<bool>(13, false))},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.record.dump());
         LD::unload();
+        if (fs::exists(dir))
+            for (const auto& e : fs::directory_iterator(dir))
+                if (e.path() != file()) fs::remove(e.path());
         dv::ST::setCommon(true);
-        dv::ST::setTable("LocalData", d);
+        dv::ST::setTable("LocalData", r.record);
         dv::ST::setCommon(false);
+        const json before = stored();
         std::vector<std::string> lines;
         auto old = eng::setLogSink([&](const std::string& l) { lines.push_back(l); });
         LD::getLocalData();
         eng::setLogSink(old);
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [](const std::string& l) { return l.find("LocalData") != std::string::npos; }),
-                  1)
-            << d.dump();
-        EXPECT_TRUE(stored()["FinishState"].is_array()) << d.dump();
-        EXPECT_EQ(stored()["SwimmingRank"], 1) << d.dump();
+
+        std::vector<std::string> named;
+        for (const auto& l : lines)
+            if (auto q = l.find("field \""); q != std::string::npos)
+                named.push_back(l.substr(q + 7, l.find('"', q + 7) - q - 7));
+        EXPECT_EQ(named, r.named);
+        EXPECT_EQ(lines.size(), r.named.size() + 1) << "one line per field, one for the copy";
+        const json now = stored();
+        EXPECT_EQ(now["FinishState"], r.finishState);
+        EXPECT_EQ(now["version"], 2.0);
+        // Reset fields take their fresh values; a field the record lacked stays out of it.
+        if (!r.record.is_object() || r.record.contains("SwimmingRank")) {
+            EXPECT_EQ(now["SwimmingRank"], 1);
+        }
+        if (!r.record.is_object() || r.record.contains("BookData")) {
+            EXPECT_EQ(now["BookData"]["pageData"].size(), 4u);
+        }
+        if (r.record.is_object() && r.record.contains("IsFirstEnter")) {
+            EXPECT_EQ(now["IsFirstEnter"], false) << "a sound field is kept";
+        }
+        // The file as it was, beside the store's file.
+        const fs::path copy = file().string() + ".bad";
+        ASSERT_TRUE(fs::exists(copy));
+        std::ifstream in(copy);
+        EXPECT_EQ(json::parse(in)["LocalData"], before);
     }
 }
 

@@ -1,0 +1,96 @@
+// A photo that cannot be written whole (a full disk) leaves the earlier photo of that name as
+// it was: the new one goes to a temporary file beside it, renamed over it only when whole.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/ColorRect.h"
+#include "engine/Log.h"
+#include "engine/gfx/Png.h"
+#include "framework/SO.h"
+#include "tests/gfx/GlFixture.h"
+#include "tests/gfx/TempDir.h"
+
+using namespace eng;
+
+namespace {
+
+// Design point (50, 50) of a 160 x 120 photo, top row first.
+constexpr size_t kRedAt = ((120 - 1 - 50) * 160 + 50) * 4;
+
+std::string bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Files written by this process may grow to `limit` bytes only, while it lives; a write past
+// it fails with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l = old_;
+        l.rlim_cur = limit;
+        ok_ = setrlimit(RLIMIT_FSIZE, &l) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+    [[nodiscard]] bool ok() const { return ok_; }
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+    bool ok_ = false;
+};
+
+}  // namespace
+
+class PhotoFullDisk : public gfxtest::GlTest {};
+
+TEST_F(PhotoFullDisk, ASecondPhotoOnAFullDiskLeavesTheFirstWhole) {
+    gfxtest::TempDir dir;
+    auto scene = Scene::create();
+    auto red = ColorRect::create({255, 0, 0, 255}, {100, 100});
+    red->setPosition(0, 0);
+    scene->addChild(red);
+    Director::get().runWithScene(scene);
+    const std::string path = dir / "photos/snowman.png";
+    ASSERT_TRUE(dv::SO::shot({.nodes = {red}, .rect = {0, 0, 160, 120}, .path = path}));
+    const std::string first = bytes(path);
+    ASSERT_GT(first.size(), 100u);
+
+    red->setColor4B({0, 0, 255, 255});
+    std::vector<std::string> log;
+    auto old = setLogSink([&](const std::string& l) { log.push_back(l); });
+    bool wrote = true;
+    {
+        FileSizeLimit full(64);  // a PNG header fits, the picture does not
+        ASSERT_TRUE(full.ok());
+        wrote = dv::SO::shot({.nodes = {red}, .rect = {0, 0, 160, 120}, .path = path});
+    }
+    setLogSink(old);
+    EXPECT_FALSE(wrote);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("png: cannot write " + path), std::string::npos) << log[0];
+    EXPECT_EQ(bytes(path), first) << "the first photo is as it was";
+    Image img;
+    ASSERT_TRUE(readPng(path, img));
+    EXPECT_EQ(img.rgba[kRedAt], 255) << "still red";
+    size_t files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path / "photos")) files += e.is_regular_file();
+    EXPECT_EQ(files, 1u) << "no temporary file is left";
+
+    // With room again, the new photo replaces the first.
+    ASSERT_TRUE(dv::SO::shot({.nodes = {red}, .rect = {0, 0, 160, 120}, .path = path}));
+    ASSERT_TRUE(readPng(path, img));
+    EXPECT_EQ(img.rgba[kRedAt + 2], 255) << "now blue";
+}
