@@ -11,6 +11,7 @@
 namespace {
 
 KIT_MONKEY_SCENE("pumpkinhandle");
+KIT_MONKEY_SCENE("pumpkincook");
 
 class PumpkinPlay : public kit::Fixture {
 protected:
@@ -18,7 +19,7 @@ protected:
         kit::Fixture::SetUp();
         common::CUTCOUNT = 1;
     }
-    pumpkinroad::StandIn cook_{"pumpkincook"};
+    pumpkinroad::StandIn make_{"pumpkinmake"};
 };
 
 TEST_F(PumpkinPlay, FromSelectThePumpkinIsOpenedScoopedCutAndPlatedIntoTheSteamingScene) {
@@ -36,6 +37,28 @@ TEST_F(PumpkinPlay, FromSelectThePumpkinIsOpenedScoopedCutAndPlatedIntoTheSteami
     EXPECT_EQ(e[1].transition, "");
     EXPECT_FALSE(e[1].seconds.has_value());
     EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(PumpkinPlay, ThePiecesAreSteamedAndHandedToTheBatterSceneAlsoAfterTheFireWasPutOutOnce) {
+    for (bool relight : {false, true}) {
+        SCOPED_TRACE(relight ? "put out once and lit again" : "lit once");
+        pumpkinroad::Road road;
+        ASSERT_TRUE(road.enterFromSelect()) << road.failure;
+        ASSERT_TRUE(road.handle()) << road.failure;
+        for (int f = 0; f < 60 && !road.cooker(); ++f) road.step();
+        EXPECT_FALSE(findByClass("Cartoon")) << "the steaming scene has no intro";
+        ASSERT_TRUE(road.cook({.relight = relight})) << road.failure;
+        EXPECT_EQ(road.putOut, relight);
+        const auto& e = host::game().entries();
+        ASSERT_EQ(e.size(), 3u);
+        EXPECT_EQ(e[2].name, "pumpkinmake");
+        EXPECT_TRUE(e[2].params.empty());
+        EXPECT_EQ(e[2].transition, "");
+        EXPECT_FALSE(e[2].seconds.has_value());
+        EXPECT_TRUE(errors().empty());
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace

@@ -21,6 +21,9 @@
 
 #include "app/common/layer/CutFruitLayer.h"
 #include "app/common/layer/PhysicsLayer.h"
+#include "app/pumpkincook/layer/MainLayer.h"
+#include "app/pumpkincook/node/Plate.h"
+#include "app/pumpkincook/node/Stove.h"
 #include "app/pumpkinhandle/layer/MainLayer.h"
 #include "app/pumpkinhandle/node/Cutfruit.h"
 #include "app/pumpkinhandle/node/Pumpkin.h"
@@ -33,6 +36,11 @@
 
 namespace pumpkinroad {
 
+struct CookOptions {
+    // Put the fire out once (after about 2.5 s of burning) and light it again.
+    bool relight = false;
+};
+
 class Road {
 public:
     using Vec2 = eng::Vec2;
@@ -43,6 +51,7 @@ public:
     // What the road saw on its way.
     int splits = 0;            // successful splits of the cutting
     size_t piecesInPile = 0;   // pieces gathered into the pile
+    bool putOut = false;       // cook() put the fire out once
 
     // From "select" (started here) into "pumpkinhandle".
     bool enterFromSelect() {
@@ -103,6 +112,44 @@ public:
         return true;
     }
 
+    // ---- "pumpkincook" ------------------------------------------------------------------------
+    bool cook(CookOptions options = {}) {
+        if (!wait([] { return cooker() && cooker()->_plate.lock() && !cooker()->_plate.lock()->_isLock; }, 3,
+                  "the plate free"))
+            return false;
+        auto* plate = live(cooker()->_plate);
+        auto* zone = live(cooker()->_mask);
+        if (!check(zone, "no drop zone")) return false;
+        drag(center(plate), center(zone), 10);
+        if (!wait([] { return cooker()->stage() == pumpkincook::Stage::Ready; }, 3, "the lid on the pot")) return false;
+        if (!pressSwitch()) return false;
+        if (options.relight) {
+            advance(2.5f);
+            if (!pressSwitch()) return false;
+            if (!check(cooker()->stage() == pumpkincook::Stage::Paused, "the fire did not go out")) return false;
+            putOut = true;
+            advance(1.5f);
+            if (!pressSwitch()) return false;
+        }
+        if (!wait([] { return cooker()->isBarInHot(); }, 8, "the bar over 73 per cent")) return false;
+        advance(0.2f);
+        if (!pressSwitch()) return false;
+        return wait([] {
+            auto* e = host::game().lastEntry();
+            return e && e->name == "pumpkinmake";
+        }, 6, "the hand-over to pumpkinmake");
+    }
+
+    // Presses the stove's switch once it takes a press.
+    bool pressSwitch() {
+        if (!wait([] { return cooker() && (!cooker()->_stoveLock || cooker()->isBarInHot()); }, 3, "the switch free"))
+            return false;
+        auto* stove = live(cooker()->_stove);
+        if (!check(stove && stove->_button, "no switch")) return false;
+        tap(center(stove->_button.get()));
+        return true;
+    }
+
     // ---- time and touch -----------------------------------------------------------------------
     void step() {
         eng::Director::get().step(kFrame);
@@ -139,6 +186,10 @@ public:
     [[nodiscard]] static pumpkinhandle::Main* opener() {
         auto* s = dv::D::getRunningDvScene();
         return s && s->getName() == "pumpkinhandle" ? s->getMainLayer<pumpkinhandle::Main>() : nullptr;
+    }
+    [[nodiscard]] static pumpkincook::Main* cooker() {
+        auto* s = dv::D::getRunningDvScene();
+        return s && s->getName() == "pumpkincook" ? s->getMainLayer<pumpkincook::Main>() : nullptr;
     }
     template <class T>
     [[nodiscard]] static T* live(const std::weak_ptr<T>& w) {
