@@ -91,6 +91,8 @@ TEST_F(BadInput, JsonNestingIsBoundedAtParseTime) {
         {"{\"a\": {\"b\": 1}, \"b\": {\"b\": 2}}", true, eng::JsonProblem::None, ""},
         {"{\"a\": 1, \"a\": 2}", false, eng::JsonProblem::None, ""},
         {"{\"a\": ", false, eng::JsonProblem::Syntax, "not valid JSON"},
+        {"{\"a\": 1e400}", false, eng::JsonProblem::Syntax, "not valid JSON"},
+        {"{\"a\": 1e400}", true, eng::JsonProblem::Syntax, "not valid JSON"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text.substr(0, 40));
