@@ -1,0 +1,186 @@
+// The pumpkin batter and oven scenes' speed.
+//   WholeRoad: "pumpkinmake" and "pumpkinoven" as a child plays them (ingredients, egg, whisk,
+//     crusts, one held pour, sprinkles, four slices, back to select) without drawing; the
+//     counter xRealTime is simulated seconds per second of wall time. Goal: at least 200.
+//   StirringFrame: one frame of the whisking (the bowl shaking, the batter frames, the
+//     particles, the whisk) drawn on the headless GL ES context at 1024 x 768. Goal: at most 8 ms.
+//   SprinkleFrame: one frame of the sprinkle stage with 80 landed and 30 falling sprinkles.
+//     Goal: at most 8 ms.
+#include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/game_init.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/render/Headless.h"
+#include "host/Game.h"
+#include "host/Settings.h"
+#include "host/TrackBack.h"
+#include "tests/play/PumpkinBakeRoad.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bakeroad::BakeRoad;
+using eng::Vec2;
+
+// A fresh game as the test fixture makes it: pictures from the manifest, a store of its own,
+// the error handler counting into `errors`.
+struct Game {
+    explicit Game(int& errors) {
+        eng::Director::reset();
+        eng::rng().seed(20240611);
+        eng::setLogSink([](const std::string&) {});
+        auto& tc = eng::TextureCache::get();
+        tc.clear();
+        tc.setSearchPaths({std::string(AW_SOURCE_DIR) + "/src", std::string(AW_SOURCE_DIR) + "/res"});
+        tc.loadManifests(std::string(AW_SOURCE_DIR) + "/res");
+        std::string tmpl = (fs::temp_directory_path() / "awbench-XXXXXX").string();
+        if (char* made = mkdtemp(tmpl.data())) store = made;
+        host::settings() = host::defaults();
+        host::settings().PATH_STORE_APP = store.string();
+        host::apply(host::settings());
+        host::game().clearEntries();
+        host::trackBackSinks() = host::TrackBackSinks{};
+        host::installTrackBack();
+        host::trackBackSinks().crashReporter = [&errors](const std::string&, const std::string&) { ++errors; };
+        app::gameInit();
+    }
+    ~Game() {
+        eng::Director::reset();
+        host::trackBackSinks() = host::TrackBackSinks{};
+        std::error_code ec;
+        if (!store.empty()) fs::remove_all(store, ec);
+    }
+    fs::path store;
+};
+
+void WholeRoad(benchmark::State& state) {
+    double simulated = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        int errors = 0;
+        {
+            Game game(errors);
+            BakeRoad road;
+            host::game().enterScene("pumpkinmake");
+            state.ResumeTiming();
+            const bool done = road.make(true) && road.feed();
+            state.PauseTiming();
+            simulated += road.simulated;
+            if (!done) state.SkipWithError(("the road got stuck: " + road.failure).c_str());
+        }
+        if (errors) state.SkipWithError("the error handler was called");
+        state.ResumeTiming();
+    }
+    state.counters["simulated_s"] = benchmark::Counter(simulated / static_cast<double>(state.iterations()));
+    state.counters["xRealTime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(WholeRoad)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+void StirringFrame(benchmark::State& state) {
+    int errors = 0;
+    Game game(errors);
+    auto gl = eng::Headless::create(1024, 768);
+    if (!gl) {
+        state.SkipWithError("no headless GL ES 2.0 context");
+        return;
+    }
+    host::game().enterScene("pumpkinmake", {.stage = 3});
+    BakeRoad road;
+    road.advance(2.2f);
+    auto* whisk = BakeRoad::agitator();
+    if (!whisk) {
+        state.SkipWithError("no whisk");
+        return;
+    }
+    const Vec2 at = BakeRoad::center(whisk);
+    BakeRoad::down(0, at);
+    road.advance(1);
+    auto& r = *gl->renderer;
+    int f = 0;
+    for (auto _ : state) {
+        r.renderFrame();
+        glFinish();
+        state.PauseTiming();
+        // The finger goes on stirring; a new hold before the batter is done.
+        BakeRoad::move(0, at + Vec2{++f % 20 < 10 ? 40.0f : -40.0f, 0});
+        road.step();
+        if (whisk->_time > 50) {
+            BakeRoad::up(0, at);
+            road.step();
+            whisk->_time = 10;
+            BakeRoad::down(0, at);
+            road.step();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["quads"] = r.stats().quads;
+    if (errors) state.SkipWithError("the error handler was called");
+    gl.reset();
+}
+BENCHMARK(StirringFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void SprinkleFrame(benchmark::State& state) {
+    int errors = 0;
+    Game game(errors);
+    auto gl = eng::Headless::create(1024, 768);
+    if (!gl) {
+        state.SkipWithError("no headless GL ES 2.0 context");
+        return;
+    }
+    host::game().enterScene("pumpkinmake", {.stage = 5});
+    BakeRoad road;
+    road.advance(3.5f);
+    auto* main = BakeRoad::kitchen();
+    auto* mould = BakeRoad::mould();
+    auto* panel = BakeRoad::panel();
+    if (!main || !mould || !panel) {
+        state.SkipWithError("no sprinkle stage");
+        return;
+    }
+    main->_maxnum = 1000;  // the pie is never done while the frame is measured
+    // 80 landed: sprinkles over the four cups, let fall and counted.
+    auto* bottle = BakeRoad::live(panel->_items->at(0));
+    BakeRoad::down(0, BakeRoad::center(bottle));
+    road.step();
+    auto over = [&](int cup) {
+        return bottle->p() + (BakeRoad::cupCentre(cup) + Vec2{0, pumpkinmake::Icing::kDrop} - bottle->_node->worldpoint());
+    };
+    auto landed = [&] {
+        int n = 0;
+        for (auto& c : mould->_nodes) n += c->_icingNum;
+        return n;
+    };
+    for (int k = 0; landed() < 80 && k < 600; ++k) {
+        BakeRoad::move(0, over(1 + (k / 8) % 4) + Vec2{k % 2 ? 3.0f : -3.0f, 0});
+        road.step();
+        road.step();
+    }
+    road.advance(0.4f);
+    auto& r = *gl->renderer;
+    int k = 0;
+    for (auto _ : state) {
+        r.renderFrame();
+        glFinish();
+        state.PauseTiming();
+        // About 30 falling: a batch of three every other frame, each falling 0.35 s.
+        BakeRoad::move(0, over(1 + (k / 8) % 4) + Vec2{++k % 2 ? 3.0f : -3.0f, 0});
+        road.step();
+        state.ResumeTiming();
+    }
+    state.counters["landed"] = landed();
+    state.counters["quads"] = r.stats().quads;
+    if (errors) state.SkipWithError("the error handler was called");
+    gl.reset();
+}
+BENCHMARK(SprinkleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,270 @@
+#pragma once
+// The second half of the pumpkin dish as a child plays it, for the tests, the playthrough and
+// the benchmark: "pumpkinmake" (three ingredients, the egg, 6 s of whisking, four crusts, the
+// pour and the sprinkles) and "pumpkinoven" (four slices) until the hand-back to "select".
+// It drives the director's touch queue and simulated time only, and records where it got stuck.
+//
+//   bakeroad::BakeRoad road;
+//   host::game().enterScene("pumpkinmake");
+//   road.make(true) && road.feed();
+//   EXPECT_EQ(road.failure, "");
+//
+// No test framework here: a step that cannot be done sets `failure` and the road stops.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/pumpkinmake/layer/MainLayer.h"
+#include "app/pumpkinmake/node/Agitator.h"
+#include "app/pumpkinmake/node/Batching.h"
+#include "app/pumpkinmake/node/Bowl.h"
+#include "app/pumpkinmake/node/Condiments.h"
+#include "app/pumpkinmake/node/Egg.h"
+#include "app/pumpkinmake/node/Icing.h"
+#include "app/pumpkinmake/node/Mould.h"
+#include "app/pumpkinmake/node/Skin.h"
+#include "app/pumpkinmake/node/UI.h"
+#include "app/pumpkinoven/layer/MainLayer.h"
+#include "app/pumpkinoven/node/Cookie.h"
+#include "app/pumpkinoven/node/Pobo.h"
+#include "engine/Director.h"
+#include "framework/D.h"
+#include "framework/Screen.h"
+
+namespace bakeroad {
+
+class BakeRoad {
+public:
+    using Vec2 = eng::Vec2;
+    static constexpr float kFrame = 1.0f / 60;
+
+    std::string failure;   // empty while the road goes on
+    double simulated = 0;  // seconds stepped
+
+    // "pumpkinmake" from its start to the entry of "pumpkinoven": one held pour, or four drags.
+    bool make(bool oneHeldPour) {
+        return ingredients() && egg() && whisk(6.5f) && crusts() && (oneHeldPour ? pourHeld() : pourByDrags()) &&
+               sprinkles() && wait([] { return running() == "pumpkinoven"; }, 4, "the oven scene");
+    }
+
+    bool ingredients() {
+        if (!wait([] { return kitchen() && kitchen()->stage() == pumpkinmake::Stage::Ingredients; }, 4, "the plate"))
+            return false;
+        advance(0.6f);
+        for (const char* name : {"milk", "flour", "sugar"}) {
+            auto* item = ingredient(name);
+            if (!check(item, std::string("no ") + name)) return false;
+            if (!wait([] { return !kitchen()->_isPlateLock; }, 5, std::string("the plate for ") + name)) return false;
+            const Vec2 zone = bowlZone();
+            if (item->_id == 3) {
+                down(0, center(item));
+                advance(0.5f);  // the scoop
+                for (int i = 1; i <= 6; ++i) {
+                    move(0, center(item) + (zone - center(item)) * (static_cast<float>(i) / 6));
+                    step();
+                }
+                up(0, zone);
+                step();
+            } else {
+                drag(center(item), zone, 8);
+            }
+            if (!wait([=] { return item->_isLock; }, 5, std::string("the pour of ") + name)) return false;
+        }
+        return true;
+    }
+
+    bool egg() {
+        if (!wait([] { auto* e = theEgg(); return e && e->p() == e->_iniP && !e->isLock; }, 4, "the egg"))
+            return false;
+        drag(center(theEgg()), bowlZone(), 8);
+        return wait([] { return kitchen()->stage() == pumpkinmake::Stage::Whisk; }, 4, "the whisk stage");
+    }
+
+    bool whisk(float hold) {
+        if (!wait([] { auto* a = agitator(); return a && !a->_isLock; }, 3, "the whisk")) return false;
+        auto* a = agitator();
+        const Vec2 at = center(a);
+        down(0, at);
+        step();
+        for (int f = 0; f < static_cast<int>(hold * 60) && !a->_finish; ++f) {
+            move(0, at + Vec2{f % 20 < 10 ? 40.0f : -40.0f, 0});
+            step();
+        }
+        up(0, at);
+        step();
+        return check(a->_finish, "the whisk did not finish");
+    }
+
+    bool crusts() {
+        if (!wait([] { return kitchen()->stage() == pumpkinmake::Stage::Crusts && freeSkin() != nullptr; }, 5, "the crusts"))
+            return false;
+        for (int k = 0; k < 4; ++k) {
+            if (!wait([] { return freeSkin() != nullptr; }, 3, "crust " + std::to_string(k + 1))) return false;
+            auto* skin = freeSkin();
+            const Vec2 outline = cupOutline(skin->_id);
+            drag(center(skin), outline, 8);
+            advance(0.3f);
+        }
+        return wait([] { return kitchen()->stage() == pumpkinmake::Stage::Pour && bowl() && !bowl()->_bowlLock; }, 3,
+                    "the pour stage");
+    }
+
+    // One drag held over the mould fills all four cups.
+    bool pourHeld() {
+        auto* b = bowl();
+        const Vec2 from = center(b), to = mouldCentre();
+        down(0, from);
+        step();
+        for (int f = 0; f < 12 * 60 && live(kitchen()->_bowl); ++f) {
+            move(0, to + Vec2{f % 2 ? 1.0f : -1.0f, 0});
+            step();
+            if (mould() && mould()->_fullnodes.empty() && bowl() && bowl()->_isout) break;
+        }
+        up(0, to);
+        step();
+        return wait([] { return kitchen()->stage() == pumpkinmake::Stage::Sprinkles; }, 3, "the sprinkle stage");
+    }
+
+    // Four drags, each lifted during its pour.
+    bool pourByDrags() {
+        for (int k = 0; k < 4; ++k) {
+            if (!wait([] { auto* b = bowl(); return b && !b->_bowlLock && !b->_touchLock; }, 4,
+                      "the bowl at home " + std::to_string(k + 1)))
+                return false;
+            drag(center(bowl()), mouldCentre(), 8);
+        }
+        return wait([] { return kitchen()->stage() == pumpkinmake::Stage::Sprinkles; }, 6, "the sprinkle stage");
+    }
+
+    // Holds bottles over the cups until the last sprinkle sends a bottle out.
+    bool sprinkles() {
+        if (!wait([] { auto* ui = panel(); return ui && ui->px() < dv::V::w(); }, 3, "the panel")) return false;
+        for (int round = 0; round < 6 && !kitchen()->_icingOut; ++round) {
+            auto* bottle = live(panel()->_items->at(static_cast<size_t>(round % 3)));
+            if (!check(bottle, "a bottle")) return false;
+            const Vec2 start = center(bottle);
+            down(0, start);
+            step();
+            for (int id = 1; id <= 4 && !kitchen()->_icingOut; ++id) {
+                for (int f = 0; f < 40 && !bottle->_isout; ++f) {
+                    // The finger puts the nozzle a fall's length above the cup.
+                    const Vec2 nozzle = bottle->_node->worldpoint();
+                    const Vec2 target = cupCentre(id) + Vec2{0, pumpkinmake::Icing::kDrop};
+                    const Vec2 finger = bottle->p() + (target - nozzle) + Vec2{f % 2 ? 4.0f : -4.0f, 0};
+                    move(0, finger);
+                    step();
+                    step();
+                    if (mould()->cup(id)->_icingNum >= 26) break;
+                }
+            }
+            up(0, start);
+            advance(0.5f);
+        }
+        return check(kitchen()->_icingOut, "the sprinkles did not finish");
+    }
+
+    // "pumpkinoven" from its start to the hand-back.
+    bool feed() {
+        if (!wait([] { return oven() && !oven()->_cookiesLock; }, 14, "the slices")) return false;
+        for (int k = 0; k < 4; ++k) {
+            if (!wait([] { return freeCookie() != nullptr; }, 4, "slice " + std::to_string(k + 1))) return false;
+            auto* c = freeCookie();
+            drag(center(c), mouth(), 10);
+            if (!wait([] { auto* o = oven(); return o && o->_pobo.lock() &&
+                                                  o->_pobo.lock()->currentClip() == "fpb_zz2"; },
+                      4, "the open mouth " + std::to_string(k + 1)))
+                if (k < 3) return false;
+        }
+        return wait([] { return running() == "select"; }, 16, "the hand-back to select");
+    }
+
+    // ---- time and touch ---------------------------------------------------------------------
+    void step() {
+        eng::Director::get().step(kFrame);
+        simulated += kFrame;
+    }
+    void advance(float seconds) {
+        for (int f = 0; f < static_cast<int>(seconds / kFrame + 0.5f); ++f) step();
+    }
+    static void down(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Began, p}); }
+    static void move(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Moved, p}); }
+    static void up(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Ended, p}); }
+    void drag(Vec2 from, Vec2 to, int steps) {
+        down(0, from);
+        step();
+        for (int i = 1; i <= steps; ++i) {
+            move(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            step();
+        }
+        up(0, to);
+        step();
+    }
+
+    // ---- the tree ----------------------------------------------------------------------------
+    [[nodiscard]] static std::string running() {
+        auto* s = eng::Director::get().getRunningScene();
+        return s ? s->getName() : "";
+    }
+    [[nodiscard]] static pumpkinmake::Main* kitchen() {
+        auto* s = dv::D::getRunningDvScene();
+        return s && s->getName() == "pumpkinmake" ? s->getMainLayer<pumpkinmake::Main>() : nullptr;
+    }
+    [[nodiscard]] static pumpkinoven::Main* oven() {
+        auto* s = dv::D::getRunningDvScene();
+        return s && s->getName() == "pumpkinoven" ? s->getMainLayer<pumpkinoven::Main>() : nullptr;
+    }
+    template <class T>
+    [[nodiscard]] static T* live(const std::weak_ptr<T>& w) {
+        auto p = w.lock();
+        return p && !p->isDestroyed() ? p.get() : nullptr;
+    }
+    [[nodiscard]] static pumpkinmake::Bowl* bowl() { return kitchen() ? live(kitchen()->_bowl) : nullptr; }
+    [[nodiscard]] static pumpkinmake::Egg* theEgg() { return kitchen() ? live(kitchen()->_egg) : nullptr; }
+    [[nodiscard]] static pumpkinmake::Agitator* agitator() { return kitchen() ? live(kitchen()->_agitator) : nullptr; }
+    [[nodiscard]] static pumpkinmake::Mould* mould() { return kitchen() ? live(kitchen()->_mould) : nullptr; }
+    [[nodiscard]] static pumpkinmake::UI* panel() { return kitchen() ? live(kitchen()->_ui) : nullptr; }
+    [[nodiscard]] static pumpkinmake::Batching* ingredient(const std::string& name) {
+        if (!kitchen()) return nullptr;
+        for (auto& w : *kitchen()->_batchings)
+            if (auto* b = live(w); b && b->_bname == name) return b;
+        return nullptr;
+    }
+    [[nodiscard]] static pumpkinmake::Skin* freeSkin() {
+        if (!kitchen()) return nullptr;
+        for (auto& w : *kitchen()->_skins)
+            if (auto* s = live(w); s && !s->_isLock) return s;
+        return nullptr;
+    }
+    [[nodiscard]] static pumpkinoven::Cookie* freeCookie() {
+        if (!oven()) return nullptr;
+        for (auto& c : oven()->_cookies)
+            if (auto* s = live(c); s && !s->_isLock && !s->_haddetect) return s;
+        return nullptr;
+    }
+    [[nodiscard]] static Vec2 bowlZone() { return bowl()->_mask->worldpoint(); }
+    [[nodiscard]] static Vec2 mouldCentre() { return mould()->worldpoint(); }
+    [[nodiscard]] static Vec2 cupOutline(int id) { return mould()->cup(id)->_guideline->worldpoint(); }
+    [[nodiscard]] static Vec2 cupCentre(int id) { return mould()->cup(id)->worldpoint(); }
+    [[nodiscard]] static Vec2 mouth() { return oven()->_detectmask.lock()->worldpoint(); }
+    [[nodiscard]] static Vec2 center(const eng::Node* n) {
+        if (!n) return {};
+        const eng::Rect r = n->getWorldBoundingBox();
+        return {r.midX(), r.midY()};
+    }
+
+    bool check(bool ok, const std::string& what) {
+        if (!ok && failure.empty()) failure = what;
+        return ok;
+    }
+    template <class P>
+    bool check(P* p, const std::string& what) {
+        return check(p != nullptr, what);
+    }
+    template <class F>
+    bool wait(F done, float seconds, const std::string& what) {
+        for (int f = 0; f < static_cast<int>(seconds * 60) && !done(); ++f) step();
+        return check(static_cast<bool>(done()), "waited in vain for " + what);
+    }
+};
+
+}  // namespace bakeroad
