@@ -18,9 +18,10 @@ const char* const kArrows = "pumpkinmake/arrows/1000";
 }  // namespace
 
 Agitator::Agitator(const Params& params)
-    : ArmatureTouch({.file = params.file, .armatureName = params.armatureName, .animName = params.animName}),
-      _layer(params.layer) {
+    : ArmatureTouch({.file = params.file, .armatureName = params.armatureName, .animName = {}}), _layer(params.layer) {
     setClassName("Agitator");
+    // A figure that failed to load was reported once when it was read.
+    if (hasClip(params.animName)) play(params.animName);
 }
 
 eng::Rect Agitator::band() { return {420 + host::settings().X_OFFSET, 260, 180, 50}; }

@@ -54,7 +54,7 @@ void Pobo::onRender() {
 
 eng::Bone Pobo::bone(const std::string& name) {
     if (!hasBone(name)) {
-        eng::logLine("Pobo: no bone " + name);
+        if (_reported.insert(name).second) eng::logLine("Pobo: no bone " + name);
         return {};
     }
     return getBone(name);

@@ -2,6 +2,7 @@
 // The heroine at her table, dressed for it by initbone. She reacts to the pies, opens her
 // mouth for each slice, swallows, and after the fourth says her closing line; her clip ends
 // drive the main layer (zoom in, zoom back, hand-back).
+#include <set>
 #include <string>
 
 #include "app/common/node/BasePobo.h"
@@ -39,8 +40,9 @@ public:
     bool _eatFinish = false;
 
 private:
-    // The bone, or an empty handle with one log line when she lacks it.
+    // The bone, or an empty handle when she lacks it (one log line per missing bone).
     eng::Bone bone(const std::string& name);
+    std::set<std::string> _reported;
 };
 
 }  // namespace pumpkinoven
