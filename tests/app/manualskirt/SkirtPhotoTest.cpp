@@ -2,9 +2,11 @@
 // a wide screen, and the heroine then wears it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/gfx/Png.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/render/Headless.h"
 #include "framework/Screen.h"
 #include "tests/app/manualskirt/SkirtKit.h"
@@ -67,6 +69,33 @@ TEST_F(SkirtPhoto, ItHoldsEveryLeafAndFlowerOnNarrowAndWideScreens) {
     }
     host::fitWindow(host::settings(), 1024, 768);
     host::apply(host::settings());
+}
+
+TEST_F(SkirtPhoto, TheFlowerStageIsDrawnWithThePopupOverTheDimmedRoom) {
+    ASSERT_TRUE(gl()) << "no headless GL ES 2.0 context";
+    toStage(Stage::Flowers, {.stage = 2});
+    dropFlower(1, spotAt(1));
+    gl()->renderer->renderFrame();
+    const eng::Image img = gl()->renderer->readPixels();
+    ASSERT_FALSE(img.empty());
+    auto pixel = [&](Vec2 p) {
+        const int x = static_cast<int>(p.x * static_cast<float>(img.width) / dv::V::w());
+        const int y = static_cast<int>((dv::V::h() - p.y) * static_cast<float>(img.height) / dv::V::h());
+        const uint8_t* q = &img.rgba[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4];
+        return eng::Color4B{q[0], q[1], q[2], q[3]};
+    };
+    // The flower on spot 1 in its colour (250, 120, 160) under the frame's light overlay
+    // (white at 30 of 255).
+    auto flower = fig()->_lineids.front().lock();
+    ASSERT_TRUE(flower);
+    const eng::Rect fb = flower->getWorldBoundingBox();
+    const eng::Color4B f = pixel({fb.midX(), fb.midY() + 10});
+    const float k = 30.0f / 255;
+    EXPECT_NEAR(f.r, 250 + (255 - 250) * k, 4);
+    EXPECT_NEAR(f.g, 120 + (255 - 120) * k, 4);
+    EXPECT_NEAR(f.b, 160 + (255 - 160) * k, 4);
+    // The room under the popup's mask is dimmed: the carpet is far darker than its picture.
+    EXPECT_LT(pixel({dv::V::w_2() + 240, 90}).r, 120);
 }
 
 }  // namespace
