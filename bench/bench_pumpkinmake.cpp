@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/game_init.h"
 #include "engine/Director.h"
@@ -23,7 +24,9 @@
 #include "host/Game.h"
 #include "host/Settings.h"
 #include "host/TrackBack.h"
+#include "app/common/layer/PhysicsLayer.h"
 #include "tests/play/PumpkinBakeRoad.h"
+#include "tests/play/PumpkinRoad.h"
 
 namespace {
 
@@ -69,13 +72,14 @@ void WholeRoad(benchmark::State& state) {
         int errors = 0;
         {
             Game game(errors);
+            common::CUTCOUNT = 1;
+            pumpkinroad::Road first;
             BakeRoad road;
-            host::game().enterScene("pumpkinmake");
             state.ResumeTiming();
-            const bool done = road.make(true) && road.feed();
+            const bool done = first.enterFromSelect() && first.handle() && first.cook() && road.make(true) && road.feed();
             state.PauseTiming();
-            simulated += road.simulated;
-            if (!done) state.SkipWithError(("the road got stuck: " + road.failure).c_str());
+            simulated += first.simulated + road.simulated;
+            if (!done) state.SkipWithError(("the road got stuck: " + first.failure + road.failure).c_str());
         }
         if (errors) state.SkipWithError("the error handler was called");
         state.ResumeTiming();
@@ -111,7 +115,8 @@ void StirringFrame(benchmark::State& state) {
         glFinish();
         state.PauseTiming();
         // The finger goes on stirring; a new hold before the batter is done.
-        BakeRoad::move(0, at + Vec2{++f % 20 < 10 ? 40.0f : -40.0f, 0});
+        ++f;
+        BakeRoad::move(0, at + Vec2{f % 20 < 10 ? 40.0f : -40.0f, 0});
         road.step();
         if (whisk->_time > 50) {
             BakeRoad::up(0, at);
@@ -166,17 +171,31 @@ void SprinkleFrame(benchmark::State& state) {
     }
     road.advance(0.4f);
     auto& r = *gl->renderer;
-    int k = 0;
+    int k = 0, falling = 0;
     for (auto _ : state) {
         r.renderFrame();
         glFinish();
         state.PauseTiming();
         // About 30 falling: a batch of three every other frame, each falling 0.35 s.
-        BakeRoad::move(0, over(1 + (k / 8) % 4) + Vec2{++k % 2 ? 3.0f : -3.0f, 0});
+        ++k;
+        BakeRoad::move(0, over(1 + (k / 8) % 4) + Vec2{k % 2 ? 3.0f : -3.0f, 0});
         road.step();
+        // The pie keeps its 80: the oldest landed sprinkles beyond them go.
+        std::vector<eng::Node*> onPie;
+        for (auto& c : mould->getChildren())
+            if (c->getClassName() == "Icing") onPie.push_back(c.get());
+        for (size_t i = 0; i + 80 < onPie.size(); ++i) onPie[i]->removeFromParent(true);
+        falling = 0;
+        for (auto& c : main->getChildren())
+            if (c->getClassName() == "Icing") ++falling;
         state.ResumeTiming();
     }
-    state.counters["landed"] = landed();
+    state.counters["falling"] = falling;
+    state.counters["onPie"] = [&] {
+        int n = 0;
+        for (auto& c : mould->getChildren()) n += c->getClassName() == "Icing";
+        return n;
+    }();
     state.counters["quads"] = r.stats().quads;
     if (errors) state.SkipWithError("the error handler was called");
     gl.reset();
@@ -184,3 +203,5 @@ void SprinkleFrame(benchmark::State& state) {
 BENCHMARK(SprinkleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+BENCHMARK_MAIN();

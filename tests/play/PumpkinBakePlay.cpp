@@ -44,6 +44,21 @@ protected:
     static bool orange(eng::Color4B c) { return c.r > 220 && c.g > 130 && c.g < 190 && c.b < 90; }
 };
 
+TEST_F(PumpkinBakeDrawn, TheOvenGivesWayToTheRoomWithTheSlicesOnTheTable) {
+    ASSERT_TRUE(gl()) << "no headless GL ES 2.0 context";
+    bakeroad::BakeRoad road;
+    host::game().enterScene("pumpkinoven");
+    road.advance(0.3f);
+    auto* oven = bakeroad::BakeRoad::oven();
+    ASSERT_TRUE(oven);
+    auto* slice = bakeroad::BakeRoad::live(oven->_cookies[0]);
+    ASSERT_TRUE(slice);
+    const eng::Color4B before = at(slice->worldpoint());
+    EXPECT_FALSE(orange(before)) << "the backdrop and the oven hide the room";
+    road.advance(6);
+    EXPECT_TRUE(orange(at(slice->worldpoint()))) << "a slice on the plate";
+}
+
 TEST_F(PumpkinBakeDrawn, TheFinishedBatterShowsInTheBowlAndTheFilledCupsThroughTheMould) {
     ASSERT_TRUE(gl()) << "no headless GL ES 2.0 context";
     bakeroad::BakeRoad road;

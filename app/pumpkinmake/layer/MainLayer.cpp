@@ -386,7 +386,8 @@ void Main::loadMould() {
 
 void Main::loadSkinPlate() {
     auto plate = D::img("pumpkincook/plate.png");
-    plate->to(this, 4).p(V::w() + 200, 160).scale(1.8f);
+    // Under the crusts, which are put on the layer at their own z 1 to 4 when it has come.
+    plate->to(this, 0).p(V::w() + 200, 160).scale(1.8f);
     plate->bindTouch();
     D::img("pumpkinmake/bowl_s.png")->to(plate, -1).p(104.2f, 63.2f).scale(0.7f, 0.9f);
     _skinplate = plate;

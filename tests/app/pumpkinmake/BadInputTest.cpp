@@ -1,5 +1,5 @@
 // Missing armature files, a missing bone of the heroine, unknown clip lengths, and the monkey
-// staying two minutes in the batter and oven scenes.
+// staying two minutes in each of the pumpkin dish's four scenes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "engine/gfx/TextureCache.h"
 #include "nlohmann/json.hpp"
 #include "tests/app/pumpkinmake/MakeKit.h"
+#include "app/common/layer/PhysicsLayer.h"
 #include "tests/kit/Monkey.h"
 
 namespace {
@@ -92,7 +93,17 @@ TEST_F(PumpkinBadInput, UnknownVoiceLengthsTakeTheFallbacks) {
     EXPECT_EQ(main->_batchingVoice, 0u);
 }
 
-class LongMonkey : public kit::Fixture, public ::testing::WithParamInterface<const char*> {};
+class LongMonkey : public kit::Fixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        kit::Fixture::SetUp();
+        common::CUTCOUNT = 1;
+    }
+    void TearDown() override {
+        kit::Fixture::TearDown();
+        common::CUTCOUNT = 1;
+    }
+};
 
 TEST_P(LongMonkey, StaysTwoMinutesInTheScene) {
     const kit::MonkeyReport r = kit::runMonkey(GetParam(), {}, 120, 7, true);
@@ -101,6 +112,7 @@ TEST_P(LongMonkey, StaysTwoMinutesInTheScene) {
     EXPECT_TRUE(errors().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pumpkin, LongMonkey, ::testing::Values("pumpkinmake", "pumpkinoven"));
+INSTANTIATE_TEST_SUITE_P(Pumpkin, LongMonkey,
+                         ::testing::Values("pumpkinhandle", "pumpkincook", "pumpkinmake", "pumpkinoven"));
 
 }  // namespace

@@ -1,0 +1,62 @@
+#include "app/farmlandharvest/layer/CartoonLayer.h"
+
+#include <string>
+
+#include "app/farmlandharvest/layer/MainLayer.h"
+#include "app/farmlandharvest/node/Frame.h"
+#include "app/farmlandharvest/scene/FarmlandharvestScene.h"
+#include "framework/A.h"
+#include "framework/Random.h"
+#include "framework/Sound.h"
+
+namespace farmlandharvest {
+
+Cartoon::Cartoon() { setClassName("Cartoon"); }
+
+float Cartoon::voiceTime(const char* clip, float fallback) {
+    return static_cast<float>(dv::soundVoice::getVoiceTime(clip, fallback));
+}
+
+void Cartoon::onEnterTransitionFinish() { dv::sound::playMusic("23701"); }
+
+void Cartoon::speak() {
+    const float l1 = voiceTime("v237139", 3), l2 = voiceTime("v237140", 5);
+    dv::soundVoice::play("237139");
+    performWithDelay([] { dv::soundVoice::play("237140"); }, l1);
+    performWithDelay(
+        [this] {
+            if (_panda) _panda->speakEndReally();
+        },
+        l1 + l2);
+}
+
+void Cartoon::speaking() {
+    if (_speakId.empty()) {
+        _speakId = {1, 2, 3};
+        dv::T::shuffle(_speakId);
+    }
+    const int n = _speakId.front();
+    _speakId.erase(_speakId.begin());
+    if (_panda) _panda->play("bcpobo_putongsh3_2_" + std::to_string(n), 0, 0);
+}
+
+void Cartoon::loadImageFrame() {
+    if (_frame) return;
+    _frame = std::make_shared<Frame>(this);
+    _frame->p(_framePos).anchor(0, 0.43f).scale(0);
+    _frame->to(this, 5);
+}
+
+void Cartoon::removeImageFrame() {
+    if (!eng::alive(_frame)) return;
+    dv::A::line({dv::A::scaleTo(0.3f, 0), dv::A::remove()}).at(_frame);
+}
+
+void Cartoon::gameStart() {
+    auto* scene = dynamic_cast<Farmlandharvest*>(getScene());
+    if (scene && !scene->_isSpread)
+        if (auto* main = scene->getMainLayer<Main>()) main->harvesterEnter(true);
+    dv::sound::playMusic("23702");
+}
+
+}  // namespace farmlandharvest

@@ -1,0 +1,158 @@
+// The rice harvest's speed.
+//   WholeRoad: the whole playthrough (select, intro, three rows, dump, zoom, raking, drying,
+//     cheer, interstitial, riceshelling) without drawing; xRealTime is simulated seconds per
+//     second of wall time. Goal: at least 200.
+//   HarvestFrame: one drawn frame of the harvest stage (30 swaying plants, scenery, harvester,
+//     particles) on the headless GL ES context at 1024 x 768, also in the frames where a row's
+//     plants resume their sway (a new program each). Goal: at most 8 ms.
+//   DryingFrame: one drawn frame of the drying stage (both mat textures, sun, rays, particles,
+//     bar). Goal: at most 8 ms.
+#include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/game_init.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/render/Headless.h"
+#include "host/Game.h"
+#include "host/Settings.h"
+#include "host/TrackBack.h"
+#include "tests/play/RiceRoad.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Game {
+    explicit Game(int& errors) {
+        eng::Director::reset();
+        eng::rng().seed(20240611);
+        eng::setLogSink([](const std::string&) {});
+        auto& tc = eng::TextureCache::get();
+        tc.clear();
+        tc.setSearchPaths({std::string(AW_SOURCE_DIR) + "/src", std::string(AW_SOURCE_DIR) + "/res"});
+        tc.loadManifests(std::string(AW_SOURCE_DIR) + "/res");
+        std::string tmpl = (fs::temp_directory_path() / "awbench-XXXXXX").string();
+        if (char* made = mkdtemp(tmpl.data())) store = made;
+        host::settings() = host::defaults();
+        host::settings().PATH_STORE_APP = store.string();
+        host::apply(host::settings());
+        host::game().clearEntries();
+        host::trackBackSinks() = host::TrackBackSinks{};
+        host::installTrackBack();
+        host::trackBackSinks().crashReporter = [&errors](const std::string&, const std::string&) { ++errors; };
+        app::gameInit();
+    }
+    ~Game() {
+        eng::Director::reset();
+        host::trackBackSinks() = host::TrackBackSinks{};
+        std::error_code ec;
+        if (!store.empty()) fs::remove_all(store, ec);
+    }
+    fs::path store;
+};
+
+void WholeRoad(benchmark::State& state) {
+    double simulated = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        int errors = 0;
+        {
+            Game game(errors);
+            ricekit::RiceRoad road;
+            state.ResumeTiming();
+            const bool done = road.play(state.iterations() % 2 == 0);
+            state.PauseTiming();
+            simulated += road.simulated;
+            if (!done) state.SkipWithError(("the road got stuck: " + road.failure).c_str());
+        }
+        if (errors) state.SkipWithError("the error handler was called");
+        state.ResumeTiming();
+    }
+    state.counters["simulated_s"] = benchmark::Counter(simulated / static_cast<double>(state.iterations()));
+    state.counters["xRealTime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(WholeRoad)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+void HarvestFrame(benchmark::State& state) {
+    int errors = 0;
+    Game game(errors);
+    auto gl = eng::Headless::create(1024, 768);
+    if (!gl) {
+        state.SkipWithError("no headless GL ES 2.0 context");
+        return;
+    }
+    host::game().enterScene("farmlandharvest");
+    ricekit::RiceRoad road;
+    if (!road.wait([] { auto* m = ricekit::RiceRoad::main(); return m && m->stage() == farmlandharvest::Stage::Harvest; }, 25,
+                   "the harvest")) {
+        state.SkipWithError(road.failure.c_str());
+        return;
+    }
+    auto* m = ricekit::RiceRoad::main();
+    m->harvester()->harvesterRice();  // the harvest particle too
+    auto& r = *gl->renderer;
+    int frame = 0;
+    for (auto _ : state) {
+        r.renderFrame();
+        glFinish();
+        state.PauseTiming();
+        // Every 30th frame the row's plants are drawn in and resume with new programs.
+        if (++frame % 30 == 0) {
+            for (auto& plant : m->_rice[0]) plant->absorb();
+            m->riceBackBreath();
+        }
+        road.step();
+        state.ResumeTiming();
+    }
+    state.counters["drawCalls"] = r.stats().drawCalls;
+    if (errors) state.SkipWithError("the error handler was called");
+    gl.reset();
+}
+BENCHMARK(HarvestFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void DryingFrame(benchmark::State& state) {
+    int errors = 0;
+    Game game(errors);
+    auto gl = eng::Headless::create(1024, 768);
+    if (!gl) {
+        state.SkipWithError("no headless GL ES 2.0 context");
+        return;
+    }
+    host::game().enterScene("farmlandharvest", {.isSpread = true});
+    ricekit::RiceRoad road;
+    road.step();
+    if (!road.rake() || !road.wait([] { auto* m = ricekit::RiceRoad::main(); return m && m->sunNode() && m->sunNode()->_canTouch; },
+                                   8, "the sun")) {
+        state.SkipWithError(road.failure.c_str());
+        return;
+    }
+    auto* m = ricekit::RiceRoad::main();
+    const auto at = ricekit::RiceRoad::center(m->sunNode());
+    ricekit::RiceRoad::down(0, at);  // held: the sun shines, the bar fills
+    road.advance(1);
+    auto& r = *gl->renderer;
+    for (auto _ : state) {
+        r.renderFrame();
+        glFinish();
+        state.PauseTiming();
+        road.step();
+        if (m->progressBar() && m->progressBar()->_times > 5.5) m->progressBar()->_times = 4;  // stay in the drying
+        state.ResumeTiming();
+    }
+    state.counters["drawCalls"] = r.stats().drawCalls;
+    if (errors) state.SkipWithError("the error handler was called");
+    gl.reset();
+}
+BENCHMARK(DryingFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

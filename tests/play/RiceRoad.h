@@ -1,0 +1,189 @@
+#pragma once
+// The rice harvest's whole road as a child plays it, for the playthrough test and the
+// benchmark: from "select" through the intro, the three rows (ten cuts each), the dump and the
+// zoom, the raking until the spreading completes during a drag, the sun (three taps, or one
+// press held to the end), the cheer and the interstitial, to "riceshelling". It drives the
+// director's touch queue and simulated time only, and records where it got stuck.
+//
+//   ricekit::RiceRoad road;
+//   EXPECT_TRUE(road.play(false)) << road.failure;
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "app/farmlandharvest/layer/MainLayer.h"
+#include "app/farmlandharvest/node/Bar.h"
+#include "app/farmlandharvest/node/Harvester.h"
+#include "app/farmlandharvest/node/Rake.h"
+#include "app/farmlandharvest/node/Rice.h"
+#include "app/farmlandharvest/node/Sunsprite.h"
+#include "engine/Director.h"
+#include "framework/D.h"
+#include "framework/Native.h"
+#include "host/Game.h"
+#include "host/Settings.h"
+
+namespace ricekit {
+
+class RiceRoad {
+public:
+    using Vec2 = eng::Vec2;
+    using Stage = farmlandharvest::Stage;
+    static constexpr float kFrame = 1.0f / 60;
+
+    std::string failure;   // empty while the road goes on
+    double simulated = 0;  // seconds stepped
+    int cuts = 0;          // plants cut on the way
+    bool completedInDrag = false;
+    int sunTouches = 0;
+
+    bool play(bool holdSun) {
+        dv::hotUpdate::clearCount();
+        host::game().startup();
+        step();
+        auto* button = find([](eng::Node* n) { return n->getName() == "farmlandharvest"; });
+        if (!check(button, "no rice harvest button on select")) return false;
+        tap(center(button));
+        if (!wait([] { return main() != nullptr; }, 2, "the rice harvest scene")) return false;
+        return harvest() && rake() && dry(holdSun) &&
+               wait([] { return running() == "riceshelling"; }, 20, "the hand-over to riceshelling");
+    }
+
+    bool harvest() {
+        for (int row = 1; row <= 3; ++row) {
+            if (!wait([] { return main() && main()->stage() == Stage::Harvest; }, 25, "row " + std::to_string(row))) return false;
+            if (!driveRow()) return false;
+        }
+        for (auto& row : main()->_rice)
+            for (auto& plant : row) cuts += plant->_beingBroken ? 1 : 0;
+        return true;
+    }
+    bool driveRow() {
+        auto* h = main()->harvester();
+        Vec2 at = center(h);
+        at.x = std::max(at.x, 20.0f);
+        down(0, at);
+        step();
+        for (int i = 0; i < 400 && main()->stage() == Stage::Harvest; ++i) {
+            at.x += 5;
+            move(0, at);
+            step();
+        }
+        up(0, at);
+        step();
+        return check(main()->stage() != Stage::Harvest, "the row did not end");
+    }
+
+    // One drag in rows over the grid until the rake locks.
+    bool rake() {
+        if (!wait([] { return main() && main()->stage() == Stage::Raking; }, 12, "the rake")) return false;
+        auto* m = main();
+        auto* r = m->rakeNode();
+        const Vec2 begin = center(r), beginPos = r->p();
+        const float x0 = r->_rect.minX() + 2, x1 = r->_rect.maxX() - 2;
+        auto finger = [&](Vec2 rakeAt) { return begin + (rakeAt - beginPos) * farmlandharvest::Rake::kZoom; };
+        down(0, begin);
+        step();
+        Vec2 at = beginPos;
+        auto go = [&](Vec2 to, float stepLength) {
+            const float d = std::max(std::abs(to.x - at.x), std::abs(to.y - at.y));
+            const int n = std::max(1, static_cast<int>(d / stepLength));
+            const Vec2 from = at;
+            for (int i = 1; i <= n && !r->_lock; ++i) {
+                at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(n));
+                move(0, finger(at));
+                step();
+            }
+        };
+        for (int row = 0; row < farmlandharvest::Main::kGridRows && !r->_lock; ++row) {
+            const float y = 180 + host::settings().Y_OFFSET - 34 * static_cast<float>(row);
+            go({at.x, y}, 8);
+            go({row % 2 ? x0 : x1, y}, 8);
+        }
+        completedInDrag = r->_lock;
+        up(0, finger(at));
+        step();
+        return check(r->_lock, "the spreading did not complete");
+    }
+
+    bool dry(bool hold) {
+        if (!wait([] { auto* m = main(); return m && m->sunNode() && m->sunNode()->_canTouch; }, 12, "the sun")) return false;
+        auto* m = main();
+        auto* bar = m->progressBar();
+        if (!check(bar, "no drying bar")) return false;
+        if (hold) {
+            const Vec2 at = center(m->sunNode());
+            down(0, at);
+            step();
+            ++sunTouches;
+            if (!wait([&] { return bar->_times == farmlandharvest::Bar::kTotal; }, 10, "the held sun")) return false;
+            up(0, at);
+            step();
+            return true;
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (!wait([&] { return !bar->_viewSchedule && m->sunNode() && m->sunNode()->_canTouch; }, 5, "the sun at rest"))
+                return false;
+            tap(center(m->sunNode()));
+            ++sunTouches;
+            if (!wait([&] { return !bar->_viewSchedule; }, 5, "the drying run " + std::to_string(k + 1))) return false;
+        }
+        return check(bar->_times == farmlandharvest::Bar::kTotal, "three taps did not dry the rice");
+    }
+
+    // ---- time and touch ---------------------------------------------------------------------
+    void step() {
+        eng::Director::get().step(kFrame);
+        simulated += kFrame;
+    }
+    void advance(float seconds) {
+        for (int f = 0; f < static_cast<int>(seconds / kFrame + 0.5f); ++f) step();
+    }
+    static void down(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Began, p}); }
+    static void move(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Moved, p}); }
+    static void up(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Ended, p}); }
+    void tap(Vec2 p) {
+        down(0, p);
+        step();
+        up(0, p);
+        step();
+    }
+    bool wait(const std::function<bool()>& done, float seconds, const std::string& what) {
+        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+            if (done()) return true;
+            step();
+        }
+        return check(done(), "waited in vain for " + what);
+    }
+    bool check(bool ok, const std::string& what) {
+        if (!ok && failure.empty()) failure = what;
+        return ok;
+    }
+
+    // ---- the tree ----------------------------------------------------------------------------
+    [[nodiscard]] static std::string running() {
+        auto* s = eng::Director::get().getRunningScene();
+        return s ? s->getName() : "";
+    }
+    [[nodiscard]] static farmlandharvest::Main* main() {
+        auto* s = dv::D::getRunningDvScene();
+        return s && s->getName() == "farmlandharvest" ? s->getMainLayer<farmlandharvest::Main>() : nullptr;
+    }
+    [[nodiscard]] static Vec2 center(const eng::Node* n) {
+        if (!n) return {};
+        const eng::Rect r = n->getWorldBoundingBox();
+        return {r.midX(), r.midY()};
+    }
+    [[nodiscard]] static eng::Node* find(const std::function<bool(eng::Node*)>& match) {
+        eng::Node* found = nullptr;
+        std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+            if (found) return;
+            if (match(n)) found = n;
+            for (auto& c : n->getChildren()) walk(c.get());
+        };
+        if (auto* root = eng::Director::get().getRunningScene()) walk(root);
+        return found;
+    }
+};
+
+}  // namespace ricekit
