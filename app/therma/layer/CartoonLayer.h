@@ -1,0 +1,33 @@
+#pragma once
+// The hot spring's intro: the heroine talks over a bubble that shows the steaming pool with a
+// petal floating on it; then the main layer starts the play.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/common/layer/BaseCartoonLayer.h"
+
+namespace therma {
+
+class Frame;
+
+class Cartoon : public common::BaseCartoonLayer {
+public:
+    // The talk clips, dealt from a bag so that every three calls play each once.
+    static constexpr const char* kTalks[3] = {"bcpobo_putongsh3_2_1", "bcpobo_putongsh3_2_2", "bcpobo_putongsh3_2_3"};
+
+    Cartoon();
+
+    void speak() override;
+    void speaking() override;
+    void loadImageFrame() override;
+    void removeImageFrame() override;
+    // Starts the play once.
+    void gameStart() override;
+
+    std::shared_ptr<Frame> _frame;
+    std::vector<std::string> _talkBag;
+    bool _started = false;
+};
+
+}  // namespace therma

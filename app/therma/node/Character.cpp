@@ -1,0 +1,39 @@
+#include "app/therma/node/Character.h"
+
+#include "framework/A.h"
+
+namespace therma {
+
+using namespace dv;
+
+Character::Character(const CharacterParams& params)
+    : ArmatureTouch({.file = params.file, .armatureName = params.armatureName, .animName = params.animName.value_or("")}),
+      _layer(params.layer),
+      _iniP(params.iniP) {}
+
+void Character::movementHandler(int type, const std::string& clip) {
+    if (type != eng::Armature::kComplete) return;
+    if (chain(clip)) return;
+    for (const Follow& f : follows())
+        if (f.ended == clip) {
+            play(std::string(f.next));
+            return;
+        }
+}
+
+void Character::later(float seconds, std::function<void()> fn) { performWithDelay(std::move(fn), seconds); }
+
+void Character::footprints(eng::Vec2 at) {
+    Main* main = _layer.get();
+    if (!main || !main->_emptyNode) return;
+    auto steps = P::newParticle("particle/therma/jiaoyin.plist", at.x, at.y);
+    steps->to(main->_emptyNode, 111).scale(-1);
+    std::weak_ptr<Particle> w = steps;
+    A::line({A::moveBy(1.3f, {-200, 0}), A::fn([w] {
+                 if (auto* s = live(w)) s->stopSystem();
+             }),
+             A::delay(2), A::remove()})
+        .at(steps);
+}
+
+}  // namespace therma

@@ -1,0 +1,284 @@
+#pragma once
+// The hot spring's road as a child plays it, for the playthrough tests and the benchmark:
+// from "select" through the intro and the arrival, one bath item dragged into the pool, the
+// two towels folded, two eggs taken from the sieve and knocked, two pours of soy sauce, and
+// the eating and the closing back to "select". It drives the director's touch queue and
+// simulated time only, records what it saw of the pool on its way, and where it got stuck.
+//
+//   thermaplay::Road road;
+//   EXPECT_TRUE(road.play(1)) << road.failure;      // with the petals
+//
+// No test framework here: a step that cannot be done sets `failure` and the road stops.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/therma/layer/MainLayer.h"
+#include "app/therma/node/Egg.h"
+#include "app/therma/node/Item.h"
+#include "app/therma/node/Mom.h"
+#include "app/therma/node/Pobo.h"
+#include "app/therma/node/Soysauce.h"
+#include "app/therma/node/Towel.h"
+#include "app/therma/node/UI.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/Director.h"
+#include "framework/D.h"
+#include "host/Game.h"
+#include "host/Settings.h"
+
+namespace thermaplay {
+
+class Road {
+public:
+    using Vec2 = eng::Vec2;
+    static constexpr float kFrame = 1.0f / 60;
+
+    std::string failure;   // empty while the road goes on
+    double simulated = 0;  // seconds stepped
+    // What the road saw on its way.
+    bool introShown = false;
+    int swipes = 0;
+    int knocks = 0;
+    int eggPopups = 0;                 // how often the egg popup was asked for
+    int colorId = 0;                   // the bath item's colour id at the closing
+    eng::Color3B water1, water2;       // the pool's colours at the closing
+    std::string closingParticle;       // the heroine's closing burst
+
+    // "select", the hot spring's button, the scene shown.
+    bool fromSelect() {
+        host::game().startup();
+        step();
+        auto* button = find([](eng::Node* n) { return n->getName() == "therma"; });
+        if (!check(button, "no hot spring button on select")) return false;
+        tap(center(button));
+        if (!wait([] { return main() != nullptr; }, 2, "the hot spring scene")) return false;
+        introShown = find([](eng::Node* n) { return n->getClassName() == "Cartoon"; }) != nullptr;
+        return true;
+    }
+
+    // The scene entered straight with a table (a later start stage).
+    bool enter(const dv::Params& params) {
+        host::game().enterScene("therma", params);
+        step();
+        return wait([] { return main() != nullptr; }, 2, "the hot spring scene");
+    }
+
+    // The intro, the arrival and the pan's wait; at start stage 1 the bar has slid in.
+    bool arrive() {
+        if (!wait([] { return main()->_moverOver; }, 30, "the end of the pan's wait")) return false;
+        if (main()->_stage != 1) return true;
+        return wait([] { return bar() && !main()->_uiLock; }, 2, "the bath item bar");
+    }
+
+    // Drags bath item `id` (1 petals, 2 herbs, 3 milk) from the bar into the pool; done when
+    // the towel popup is asked for.
+    bool bathItem(int id) {
+        const int before = main()->_towelFrameCount;
+        return dropItem(id) &&
+               wait([&] { return main()->_towelFrameCount > before; }, 8, "the towels after the bath item");
+    }
+    // Only the drag of bath item `id` into the pool.
+    bool dropItem(int id) {
+        therma::Item* item = barItem(id);
+        if (!check(item, "no bath item " + std::to_string(id))) return false;
+        const float X = host::settings().X_OFFSET;
+        drag(center(item), {480 + X, 200}, 12);
+        return check(item->_used, "bath item " + std::to_string(id) + " not taken by the pool");
+    }
+
+    // The two towels, four swipes each (up, down, right, left).
+    bool towels() {
+        if (!wait([] { return main()->stage() == therma::Stage::Towels; }, 8, "the towel popup")) return false;
+        for (size_t n = 1; n <= 2; ++n) {
+            for (int fold = 1; fold <= 4; ++fold) {
+                auto ready = [n] {
+                    therma::Towel* t = towel();
+                    return t && main()->_towelTable.size() == n && !main()->_towelFrameLock && !t->_isLock;
+                };
+                if (!wait(ready, 4, "towel " + std::to_string(n) + " fold " + std::to_string(fold))) return false;
+                const Vec2 at = center(towel());
+                const Vec2 swipe = fold == 1 ? Vec2{0, 80} : fold == 2 ? Vec2{0, -80} : fold == 3 ? Vec2{80, 0} : Vec2{-80, 0};
+                drag(at, at + swipe, 6);
+                ++swipes;
+            }
+        }
+        return wait([] { return main()->stage() == therma::Stage::Hunger; }, 12, "the hunger talk after the towels");
+    }
+
+    // Two eggs from the sieve into the bowl, three knocks each.
+    bool toSieve() {
+        if (!wait([] { return main()->stage() == therma::Stage::Eggs; }, 30, "the egg popup")) return false;
+        return wait([] { return sieveEgg(6) && therma::live(main()->_sieve)->numberOfRunningActions() == 0; }, 3,
+                    "the sieve");
+    }
+    bool eggs() {
+        if (!toSieve()) return false;
+        const Vec2 bowl = therma::live(main()->_bowl)->worldpoint();
+        for (int n : {6, 5}) {
+            therma::Egg* egg = sieveEgg(n);
+            if (!check(egg, "no egg " + std::to_string(n) + " in the sieve")) return false;
+            drag(center(egg), bowl, 10);
+            const size_t want = n == 6 ? 1u : 2u;
+            if (!wait([want] { return main()->_bowlEgg.size() == want; }, 2, "egg " + std::to_string(n) + " in the bowl"))
+                return false;
+        }
+        for (int k = 1; k <= 3; ++k)
+            for (size_t i = 0; i < 2; ++i) {
+                auto ready = [i] {
+                    therma::Egg* e = therma::live(main()->_bowlEgg[i]);
+                    return e && !e->_isLock;
+                };
+                if (!wait(ready, 3, "egg " + std::to_string(i + 1) + " knock " + std::to_string(k))) return false;
+                tap(center(therma::live(main()->_bowlEgg[i])));
+                ++knocks;
+            }
+        return wait([] { return main()->_eggFinishcount == 2; }, 3, "both eggs cracked");
+    }
+
+    // The bottle over the bowl twice; then the eating and the closing to the hand-back.
+    bool soy() {
+        for (int pour = 1; pour <= 2; ++pour) {
+            auto home = [] {
+                therma::Soysauce* b = bottle();
+                return b && !b->_isLock && b->p().distance(b->_iniP) < 0.5f;
+            };
+            if (!wait(home, 4, "the bottle for pour " + std::to_string(pour))) return false;
+            const Vec2 from = center(bottle());
+            const Vec2 to = therma::live(main()->_bowl)->worldpoint();
+            drag(from, to, 12);
+            if (!wait([pour] { return bottle() && bottle()->_count == pour; }, 1, "pour " + std::to_string(pour)))
+                return false;
+        }
+        return wait([] { return main()->stage() == therma::Stage::Eating; }, 6, "the eating");
+    }
+
+    // From the eating to "select", noting the pool and the closing burst while the scene is there.
+    bool toTheEnd() {
+        return wait(
+            [this] {
+                note();
+                return running() == "select";
+            },
+            30, "the hand-back to select");
+    }
+
+    // The whole road from "select" with the bath item (at start stage 1).
+    bool play(int item) {
+        return fromSelect() && arrive() && bathItem(item) && towels() && eggs() && soy() && toTheEnd();
+    }
+
+    // ---- time and touch -----------------------------------------------------------------------
+    void step() {
+        eng::Director::get().step(kFrame);
+        simulated += kFrame;
+    }
+    void advance(float seconds) {
+        for (int f = 0; f < static_cast<int>(seconds / kFrame + 0.5f); ++f) step();
+    }
+    static void down(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Began, p}); }
+    static void move(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Moved, p}); }
+    static void up(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Ended, p}); }
+    void tap(Vec2 p) {
+        down(0, p);
+        step();
+        up(0, p);
+        step();
+    }
+    void drag(Vec2 from, Vec2 to, int steps) {
+        down(0, from);
+        step();
+        for (int i = 1; i <= steps; ++i) {
+            move(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            step();
+        }
+        up(0, to);
+        step();
+    }
+
+    // ---- the tree ----------------------------------------------------------------------------
+    [[nodiscard]] static std::string running() {
+        auto* s = eng::Director::get().getRunningScene();
+        return s ? s->getName() : "";
+    }
+    [[nodiscard]] static therma::Main* main() {
+        auto* s = dv::D::getRunningDvScene();
+        return s && s->getName() == "therma" ? s->getMainLayer<therma::Main>() : nullptr;
+    }
+    [[nodiscard]] static therma::UI* bar() { return main() ? therma::live(main()->_ui) : nullptr; }
+    [[nodiscard]] static therma::Item* barItem(int id) {
+        therma::UI* ui = bar();
+        if (!ui) return nullptr;
+        for (auto& w : *ui->_items)
+            if (therma::Item* item = therma::live(w); item && item->_id == id) return item;
+        return nullptr;
+    }
+    [[nodiscard]] static therma::Towel* towel() { return main() ? therma::live(main()->_towel) : nullptr; }
+    // The egg of number n (its z in the sieve) while it lies in the sieve.
+    [[nodiscard]] static therma::Egg* sieveEgg(int n) {
+        auto* sieve = main() ? therma::live(main()->_sieve) : nullptr;
+        if (!sieve) return nullptr;
+        for (auto& c : sieve->getChildren())
+            if (auto* egg = dynamic_cast<therma::Egg*>(c.get()); egg && egg->_z == n && !egg->isDestroyed()) return egg;
+        return nullptr;
+    }
+    [[nodiscard]] static therma::Soysauce* bottle() {
+        return dynamic_cast<therma::Soysauce*>(
+            find([](eng::Node* n) { return dynamic_cast<therma::Soysauce*>(n) && !n->isDestroyed(); }));
+    }
+    [[nodiscard]] static Vec2 center(const eng::Node* n) {
+        if (!n) return {};
+        const eng::Rect r = n->getWorldBoundingBox();
+        return {r.midX(), r.midY()};
+    }
+    [[nodiscard]] static eng::Node* find(const std::function<bool(eng::Node*)>& match) {
+        eng::Node* found = nullptr;
+        std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+            if (found) return;
+            if (match(n)) found = n;
+            for (auto& c : n->getChildren()) walk(c.get());
+        };
+        if (auto* root = eng::Director::get().getRunningScene()) walk(root);
+        return found;
+    }
+
+protected:
+    void note() {
+        therma::Main* m = main();
+        if (!m) return;
+        eggPopups = m->_eggFrameCount;
+        colorId = m->_colorId;
+        auto color = [](const std::optional<common::Rgba>& c) {
+            if (!c) return eng::Color3B{};
+            auto ch = [](float v) { return static_cast<uint8_t>(v * 255 + 0.5f); };
+            return eng::Color3B{ch(c->r), ch(c->g), ch(c->b)};
+        };
+        water1 = color(m->_water1->_endRgb);
+        water2 = color(m->_water2->_endRgb);
+        if (therma::Pobo* pobo = therma::live(m->_pobo))
+            if (therma::Tinted* mask = pobo->mask())
+                for (auto& c : mask->getChildren())
+                    if (auto* p = dynamic_cast<eng::ParticleSystem*>(c.get())) {
+                        const std::string& f = p->getFile();
+                        if (f.find("hua") != std::string::npos || f.find("yao") != std::string::npos ||
+                            f.find("milk") != std::string::npos)
+                            closingParticle = f;
+                    }
+    }
+
+    bool check(bool ok, const std::string& what) {
+        if (!ok && failure.empty()) failure = what;
+        return ok;
+    }
+    template <class P>
+    bool check(P* p, const std::string& what) {
+        return check(p != nullptr, what);
+    }
+    template <class F>
+    bool wait(F done, float seconds, const std::string& what) {
+        for (int f = 0; f < static_cast<int>(seconds * 60) && !done(); ++f) step();
+        return check(static_cast<bool>(done()), "waited in vain for " + what);
+    }
+};
+
+}  // namespace thermaplay
