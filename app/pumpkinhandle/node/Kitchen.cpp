@@ -22,11 +22,11 @@ void loadKitchen(eng::Node* layer) {
     // The wall's own pieces sit in its picture, so they scale with it.
     const float w = wall->cw(), h = wall->ch();
     D::img("pumpkinhandle/window.png")->to(wall, 0).p(w / 2 + 190, h * 0.66f);
-    D::img("pumpkinhandle/hook.png")->to(wall, 1).p(w / 2 - 170, h * 0.72f).scale(0.8f);
-    D::img("pumpkinhandle/hookshadow.png")->to(wall, 0).p(w / 2 - 170, h * 0.72f - 12).scale(0.8f);
+    D::img("pumpkinhandle/hook.png")->to(wall, 1).p(w / 2 - 170, h * 0.62f).scale(0.8f);
+    D::img("pumpkinhandle/hookshadow.png")->to(wall, 0).p(w / 2 - 170, h * 0.62f - 12).scale(0.8f);
     for (auto [file, dx] : {std::pair{"pumpkinhandle/glove1.png", -220.0f}, std::pair{"pumpkinhandle/glove2.png", -120.0f}}) {
         auto glove = D::img(file);
-        glove->to(wall, 2).p(w / 2 + dx, h * 0.72f - 56).scale(0.8f);
+        glove->to(wall, 2).p(w / 2 + dx, h * 0.62f - 56).scale(0.8f);
         brethNode(glove.get());
     }
     D::img("pumpkinhandle/bottle.png")->to(layer, 1).p(40 * g.BG_SCALE, 430).scale(g.BG_SCALE);
