@@ -183,6 +183,21 @@ TEST_F(Characters, TheClosingParticleFollowsTheColourIdAndTheHandBackComesOnceAf
     }
 }
 
+TEST_F(Characters, TheClosingVoicesWithoutLengthsUseTheirFallbacks) {
+    withoutLengths({"v237192", "v237193"});
+    ASSERT_TRUE(restingBathers());
+    host::game().clearEntries();
+    main()->eatFinish();
+    const double cheered = now();
+    // The mother answers 2 s (v237192) + 0.5 s after the cheer...
+    ASSERT_TRUE(advanceUntil([] { return played("v237193") == 1; }, 5));
+    EXPECT_NEAR(now() - cheered, 2.5, 2.5 / 60);
+    const double answered = now();
+    // ...and hands back 4 s (v237193) + 1 s after her answer.
+    ASSERT_TRUE(advanceUntil([] { return host::game().lastEntry() != nullptr; }, 8));
+    EXPECT_NEAR(now() - answered, 5, 2.5 / 60);
+}
+
 // The egg popup removes both bathers; calls the layer had already planned for them then find
 // nobody and do nothing.
 TEST_F(Characters, DelayedCallsSkipABatherThatIsGone) {
