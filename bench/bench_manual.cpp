@@ -7,53 +7,18 @@
 
 #include <GLES2/gl2.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "app/game_init.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/gfx/TextureCache.h"
 #include "engine/render/Headless.h"
 #include "host/Game.h"
-#include "host/Settings.h"
 #include "tests/play/LeafRoad.h"
+#include "bench/BenchGame.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The game as the tests set it up: the asset manifest, a store folder of its own, the
-// module's init; the log is dropped.
-class Game {
-public:
-    Game() {
-        eng::setLogSink([](const std::string&) {});
-        auto& tc = eng::TextureCache::get();
-        tc.clear();
-        tc.setSearchPaths({std::string(AW_SOURCE_DIR) + "/src", std::string(AW_SOURCE_DIR) + "/res"});
-        tc.loadManifests(std::string(AW_SOURCE_DIR) + "/res");
-        std::string tmpl = (fs::temp_directory_path() / "awbench-XXXXXX").string();
-        if (char* made = mkdtemp(tmpl.data())) store_ = made;
-        host::settings() = host::defaults();
-        host::settings().PATH_STORE_APP = store_.string();
-        host::apply(host::settings());
-        app::gameInit();
-    }
-    ~Game() {
-        eng::Director::reset();
-        std::error_code ec;
-        if (!store_.empty()) fs::remove_all(store_, ec);
-        eng::setLogSink({});
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-
-private:
-    fs::path store_;
-};
+using benchkit::Game;
 
 void BM_LeafPlaythrough(benchmark::State& state) {
     Game game;

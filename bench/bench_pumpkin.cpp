@@ -5,56 +5,18 @@
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
-#include "app/game_init.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/gfx/TextureCache.h"
 #include "engine/render/Headless.h"
 #include "host/Game.h"
-#include "host/Settings.h"
-#include "host/TrackBack.h"
 #include "tests/play/PumpkinRoad.h"
+#include "bench/BenchGame.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A fresh game as the test fixture makes it: pictures from the manifest, a store of its own,
-// the error handler counting into `errors`.
-struct Game {
-    explicit Game(int& errors) {
-        eng::Director::reset();
-        eng::rng().seed(20240611);
-        eng::setLogSink([](const std::string&) {});
-        auto& tc = eng::TextureCache::get();
-        tc.clear();
-        tc.setSearchPaths({std::string(AW_SOURCE_DIR) + "/src", std::string(AW_SOURCE_DIR) + "/res"});
-        tc.loadManifests(std::string(AW_SOURCE_DIR) + "/res");
-        std::string tmpl = (fs::temp_directory_path() / "awbench-XXXXXX").string();
-        if (char* made = mkdtemp(tmpl.data())) store = made;
-        host::settings() = host::defaults();
-        host::settings().PATH_STORE_APP = store.string();
-        host::apply(host::settings());
-        host::game().clearEntries();
-        host::trackBackSinks() = host::TrackBackSinks{};
-        host::installTrackBack();
-        host::trackBackSinks().crashReporter = [&errors](const std::string&, const std::string&) { ++errors; };
-        app::gameInit();
-    }
-    ~Game() {
-        eng::Director::reset();
-        host::trackBackSinks() = host::TrackBackSinks{};
-        std::error_code ec;
-        if (!store.empty()) fs::remove_all(store, ec);
-    }
-    fs::path store;
-};
+using benchkit::Game;
 
 void CookingFrame(benchmark::State& state) {
     int errors = 0;

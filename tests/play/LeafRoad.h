@@ -27,6 +27,7 @@
 #include "framework/Chain.h"
 #include "host/Game.h"
 #include "host/Settings.h"
+#include "tests/play/RoadBase.h"
 
 namespace leafroad {
 
@@ -37,24 +38,11 @@ struct Choice {
     bool bandTick = true;   // three band leaves and the tick; otherwise five
 };
 
-class Road {
+class Road : public roadkit::RoadBase {
 public:
-    static constexpr float kFrame = 1.0f / 60;
-    std::string failure;
-
-    void step() { eng::Director::get().step(kFrame); }
-    void advance(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) step();
-    }
     void down(Vec2 p, int id = 0) { eng::Director::get().touch().queue({id, eng::TouchPhase::Began, p}); }
     void move(Vec2 p, int id = 0) { eng::Director::get().touch().queue({id, eng::TouchPhase::Moved, p}); }
     void up(Vec2 p, int id = 0) { eng::Director::get().touch().queue({id, eng::TouchPhase::Ended, p}); }
-    void tap(Vec2 p) {
-        down(p);
-        step();
-        up(p);
-        step();
-    }
     void drag(Vec2 from, Vec2 to, int frames = 10) {
         down(from);
         step();
@@ -65,23 +53,9 @@ public:
         up(to);
         step();
     }
-    template <class F>
-    bool until(F&& done, float limit, const std::string& what) {
-        for (int i = 0; i < static_cast<int>(limit / kFrame + 0.5f); ++i) {
-            if (done()) return true;
-            step();
-        }
-        if (done()) return true;
-        if (failure.empty()) failure = "no " + what;
-        return false;
-    }
     bool fail(const std::string& what) {
         if (failure.empty()) failure = what;
         return false;
-    }
-    [[nodiscard]] static Vec2 center(const eng::Node* n) {
-        eng::Rect r = n->getWorldBoundingBox();
-        return {r.midX(), r.midY()};
     }
     template <class T>
     [[nodiscard]] static T* layer() {

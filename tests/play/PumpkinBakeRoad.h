@@ -30,17 +30,12 @@
 #include "engine/Director.h"
 #include "framework/D.h"
 #include "framework/Screen.h"
+#include "tests/play/RoadBase.h"
 
 namespace bakeroad {
 
-class BakeRoad {
+class BakeRoad : public roadkit::RoadBase {
 public:
-    using Vec2 = eng::Vec2;
-    static constexpr float kFrame = 1.0f / 60;
-
-    std::string failure;   // empty while the road goes on
-    double simulated = 0;  // seconds stepped
-
     // "pumpkinmake" from its start to the entry of "pumpkinoven": one held pour, or four drags.
     bool make(bool oneHeldPour) {
         return ingredients() && egg() && whisk(6.5f) && crusts() && (oneHeldPour ? pourHeld() : pourByDrags()) &&
@@ -178,33 +173,7 @@ public:
         return wait([] { return running() == "select"; }, 16, "the hand-back to select");
     }
 
-    // ---- time and touch ---------------------------------------------------------------------
-    void step() {
-        eng::Director::get().step(kFrame);
-        simulated += kFrame;
-    }
-    void advance(float seconds) {
-        for (int f = 0; f < static_cast<int>(seconds / kFrame + 0.5f); ++f) step();
-    }
-    static void down(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Began, p}); }
-    static void move(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Moved, p}); }
-    static void up(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Ended, p}); }
-    void drag(Vec2 from, Vec2 to, int steps) {
-        down(0, from);
-        step();
-        for (int i = 1; i <= steps; ++i) {
-            move(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-            step();
-        }
-        up(0, to);
-        step();
-    }
-
     // ---- the tree ----------------------------------------------------------------------------
-    [[nodiscard]] static std::string running() {
-        auto* s = eng::Director::get().getRunningScene();
-        return s ? s->getName() : "";
-    }
     [[nodiscard]] static pumpkinmake::Main* kitchen() {
         auto* s = dv::D::getRunningDvScene();
         return s && s->getName() == "pumpkinmake" ? s->getMainLayer<pumpkinmake::Main>() : nullptr;
@@ -212,11 +181,6 @@ public:
     [[nodiscard]] static pumpkinoven::Main* oven() {
         auto* s = dv::D::getRunningDvScene();
         return s && s->getName() == "pumpkinoven" ? s->getMainLayer<pumpkinoven::Main>() : nullptr;
-    }
-    template <class T>
-    [[nodiscard]] static T* live(const std::weak_ptr<T>& w) {
-        auto p = w.lock();
-        return p && !p->isDestroyed() ? p.get() : nullptr;
     }
     [[nodiscard]] static pumpkinmake::Bowl* bowl() { return kitchen() ? live(kitchen()->_bowl) : nullptr; }
     [[nodiscard]] static pumpkinmake::Egg* theEgg() { return kitchen() ? live(kitchen()->_egg) : nullptr; }
@@ -246,25 +210,6 @@ public:
     [[nodiscard]] static Vec2 cupOutline(int id) { return mould()->cup(id)->_guideline->worldpoint(); }
     [[nodiscard]] static Vec2 cupCentre(int id) { return mould()->cup(id)->worldpoint(); }
     [[nodiscard]] static Vec2 mouth() { return oven()->_detectmask.lock()->worldpoint(); }
-    [[nodiscard]] static Vec2 center(const eng::Node* n) {
-        if (!n) return {};
-        const eng::Rect r = n->getWorldBoundingBox();
-        return {r.midX(), r.midY()};
-    }
-
-    bool check(bool ok, const std::string& what) {
-        if (!ok && failure.empty()) failure = what;
-        return ok;
-    }
-    template <class P>
-    bool check(P* p, const std::string& what) {
-        return check(p != nullptr, what);
-    }
-    template <class F>
-    bool wait(F done, float seconds, const std::string& what) {
-        for (int f = 0; f < static_cast<int>(seconds * 60) && !done(); ++f) step();
-        return check(static_cast<bool>(done()), "waited in vain for " + what);
-    }
 };
 
 }  // namespace bakeroad

@@ -33,6 +33,7 @@
 #include "engine/physics/PolygonSprite.h"
 #include "framework/D.h"
 #include "host/Game.h"
+#include "tests/play/RoadBase.h"
 
 namespace pumpkinroad {
 
@@ -41,13 +42,8 @@ struct CookOptions {
     bool relight = false;
 };
 
-class Road {
+class Road : public roadkit::RoadBase {
 public:
-    using Vec2 = eng::Vec2;
-    static constexpr float kFrame = 1.0f / 60;
-
-    std::string failure;   // empty while the road goes on
-    double simulated = 0;  // seconds stepped
     // What the road saw on its way.
     int splits = 0;            // successful splits of the cutting
     size_t piecesInPile = 0;   // pieces gathered into the pile
@@ -150,39 +146,7 @@ public:
         return true;
     }
 
-    // ---- time and touch -----------------------------------------------------------------------
-    void step() {
-        eng::Director::get().step(kFrame);
-        simulated += kFrame;
-    }
-    void advance(float seconds) {
-        for (int f = 0; f < static_cast<int>(seconds / kFrame + 0.5f); ++f) step();
-    }
-    static void down(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Began, p}); }
-    static void move(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Moved, p}); }
-    static void up(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Ended, p}); }
-    void tap(Vec2 p) {
-        down(0, p);
-        step();
-        up(0, p);
-        step();
-    }
-    void drag(Vec2 from, Vec2 to, int steps) {
-        down(0, from);
-        step();
-        for (int i = 1; i <= steps; ++i) {
-            move(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-            step();
-        }
-        up(0, to);
-        step();
-    }
-
     // ---- the tree -----------------------------------------------------------------------------
-    [[nodiscard]] static std::string running() {
-        auto* s = eng::Director::get().getRunningScene();
-        return s ? s->getName() : "";
-    }
     [[nodiscard]] static pumpkinhandle::Main* opener() {
         auto* s = dv::D::getRunningDvScene();
         return s && s->getName() == "pumpkinhandle" ? s->getMainLayer<pumpkinhandle::Main>() : nullptr;
@@ -190,30 +154,6 @@ public:
     [[nodiscard]] static pumpkincook::Main* cooker() {
         auto* s = dv::D::getRunningDvScene();
         return s && s->getName() == "pumpkincook" ? s->getMainLayer<pumpkincook::Main>() : nullptr;
-    }
-    template <class T>
-    [[nodiscard]] static T* live(const std::weak_ptr<T>& w) {
-        auto p = w.lock();
-        return p && !p->isDestroyed() ? p.get() : nullptr;
-    }
-    [[nodiscard]] static Vec2 center(const eng::Node* n) {
-        if (!n) return {};
-        const eng::Rect r = n->getWorldBoundingBox();
-        return {r.midX(), r.midY()};
-    }
-    [[nodiscard]] static eng::Node* find(const std::function<bool(eng::Node*)>& match) {
-        eng::Node* found = nullptr;
-        std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
-            if (found) return;
-            if (match(n)) found = n;
-            for (auto& c : n->getChildren()) walk(c.get());
-        };
-        if (auto* root = eng::Director::get().getRunningScene()) walk(root);
-        return found;
-    }
-    template <class T>
-    [[nodiscard]] static T* findOf() {
-        return dynamic_cast<T*>(find([](eng::Node* n) { return dynamic_cast<T*>(n) && !n->isDestroyed(); }));
     }
 
     // The pieces of the cutting that still have a body.
@@ -248,21 +188,6 @@ public:
         drag(from, to, static_cast<int>((from.y - to.y) / 10) + 1);
         step();
         return true;
-    }
-
-private:
-    bool check(bool ok, const std::string& what) {
-        if (!ok && failure.empty()) failure = what;
-        return ok;
-    }
-    template <class P>
-    bool check(P* p, const std::string& what) {
-        return check(p != nullptr, what);
-    }
-    template <class F>
-    bool wait(F done, float seconds, const std::string& what) {
-        for (int f = 0; f < static_cast<int>(seconds * 60) && !done(); ++f) step();
-        return check(static_cast<bool>(done()), "waited in vain for " + what);
     }
 };
 

@@ -22,17 +22,14 @@
 #include "framework/Native.h"
 #include "host/Game.h"
 #include "host/Settings.h"
+#include "tests/play/RoadBase.h"
 
 namespace ricekit {
 
-class RiceRoad {
+class RiceRoad : public roadkit::RoadBase {
 public:
-    using Vec2 = eng::Vec2;
     using Stage = farmlandharvest::Stage;
-    static constexpr float kFrame = 1.0f / 60;
 
-    std::string failure;   // empty while the road goes on
-    double simulated = 0;  // seconds stepped
     int cuts = 0;          // plants cut on the way
     bool completedInDrag = false;
     int sunTouches = 0;
@@ -131,58 +128,10 @@ public:
         return check(bar->_times == farmlandharvest::Bar::kTotal, "three taps did not dry the rice");
     }
 
-    // ---- time and touch ---------------------------------------------------------------------
-    void step() {
-        eng::Director::get().step(kFrame);
-        simulated += kFrame;
-    }
-    void advance(float seconds) {
-        for (int f = 0; f < static_cast<int>(seconds / kFrame + 0.5f); ++f) step();
-    }
-    static void down(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Began, p}); }
-    static void move(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Moved, p}); }
-    static void up(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Ended, p}); }
-    void tap(Vec2 p) {
-        down(0, p);
-        step();
-        up(0, p);
-        step();
-    }
-    bool wait(const std::function<bool()>& done, float seconds, const std::string& what) {
-        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
-            if (done()) return true;
-            step();
-        }
-        return check(done(), "waited in vain for " + what);
-    }
-    bool check(bool ok, const std::string& what) {
-        if (!ok && failure.empty()) failure = what;
-        return ok;
-    }
-
     // ---- the tree ----------------------------------------------------------------------------
-    [[nodiscard]] static std::string running() {
-        auto* s = eng::Director::get().getRunningScene();
-        return s ? s->getName() : "";
-    }
     [[nodiscard]] static farmlandharvest::Main* main() {
         auto* s = dv::D::getRunningDvScene();
         return s && s->getName() == "farmlandharvest" ? s->getMainLayer<farmlandharvest::Main>() : nullptr;
-    }
-    [[nodiscard]] static Vec2 center(const eng::Node* n) {
-        if (!n) return {};
-        const eng::Rect r = n->getWorldBoundingBox();
-        return {r.midX(), r.midY()};
-    }
-    [[nodiscard]] static eng::Node* find(const std::function<bool(eng::Node*)>& match) {
-        eng::Node* found = nullptr;
-        std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
-            if (found) return;
-            if (match(n)) found = n;
-            for (auto& c : n->getChildren()) walk(c.get());
-        };
-        if (auto* root = eng::Director::get().getRunningScene()) walk(root);
-        return found;
     }
 };
 

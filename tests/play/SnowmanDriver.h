@@ -25,6 +25,7 @@
 #include "app/snowman/node/WinterPanda.h"
 #include "engine/Director.h"
 #include "host/Game.h"
+#include "tests/play/RoadBase.h"
 
 namespace snowplay {
 
@@ -35,36 +36,11 @@ struct Choice {
     int face = 1, hand = 1, scarf = 1, hat = 1, gift = 2;
 };
 
-class Driver {
+class Driver : public roadkit::RoadBase {
 public:
-    static constexpr float kFrame = 1.0f / 60;
-
-    std::string failure;
-
-    void step() { eng::Director::get().step(kFrame); }
-    void advance(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) step();
-    }
     void down(Vec2 p) { eng::Director::get().touch().queue({0, eng::TouchPhase::Began, p}); }
     void move(Vec2 p) { eng::Director::get().touch().queue({0, eng::TouchPhase::Moved, p}); }
     void up(Vec2 p) { eng::Director::get().touch().queue({0, eng::TouchPhase::Ended, p}); }
-    void tap(Vec2 p) {
-        down(p);
-        step();
-        up(p);
-        step();
-    }
-    // Steps until `done` holds; false (and `failure` named) when `limit` seconds pass first.
-    template <class F>
-    bool until(F&& done, float limit, const std::string& what) {
-        for (int i = 0; i < static_cast<int>(limit / kFrame + 0.5f); ++i) {
-            if (done()) return true;
-            step();
-        }
-        if (done()) return true;
-        if (failure.empty()) failure = "no " + what;
-        return false;
-    }
 
     [[nodiscard]] static snowman::Main* main() {
         auto* scene = eng::Director::get().getRunningScene();
@@ -72,10 +48,6 @@ public:
         for (auto& c : scene->getChildren())
             if (auto* m = dynamic_cast<snowman::Main*>(c.get())) return m;
         return nullptr;
-    }
-    [[nodiscard]] static Vec2 center(const eng::Node* n) {
-        eng::Rect r = n->getWorldBoundingBox();
-        return {r.midX(), r.midY()};
     }
 
     // Holds `node` and drags it so that its place (its parent's frame) passes each of

@@ -40,16 +40,12 @@
 #include "framework/D.h"
 #include "framework/Native.h"
 #include "host/Game.h"
+#include "tests/play/RoadBase.h"
 
 namespace soupkit {
 
-class SoupRoad {
+class SoupRoad : public roadkit::RoadBase {
 public:
-    using Vec2 = eng::Vec2;
-    static constexpr float kFrame = 1.0f / 60;
-
-    std::string failure;      // empty while the road goes on
-    double simulated = 0;     // seconds stepped
     // What the road saw on its way.
     bool introShown = false;            // the intro layer of the first visit
     size_t piecesInPot = 0;             // after the four pours
@@ -136,39 +132,7 @@ public:
         return wait([] { return running() == "select"; }, 12, "the hand-back to select");
     }
 
-    // ---- time and touch ---------------------------------------------------------------------
-    void step() {
-        eng::Director::get().step(kFrame);
-        simulated += kFrame;
-    }
-    void advance(float seconds) {
-        for (int f = 0; f < static_cast<int>(seconds / kFrame + 0.5f); ++f) step();
-    }
-    static void down(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Began, p}); }
-    static void move(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Moved, p}); }
-    static void up(int id, Vec2 p) { eng::Director::get().touch().queue({id, eng::TouchPhase::Ended, p}); }
-    void tap(Vec2 p) {
-        down(0, p);
-        step();
-        up(0, p);
-        step();
-    }
-    void drag(Vec2 from, Vec2 to, int steps) {
-        down(0, from);
-        step();
-        for (int i = 1; i <= steps; ++i) {
-            move(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-            step();
-        }
-        up(0, to);
-        step();
-    }
-
     // ---- the tree ----------------------------------------------------------------------------
-    [[nodiscard]] static std::string running() {
-        auto* s = eng::Director::get().getRunningScene();
-        return s ? s->getName() : "";
-    }
     [[nodiscard]] static warmsoupmake::Main* kitchen() {
         auto* s = dv::D::getRunningDvScene();
         return s && s->getName() == "warmsoupmake" ? s->getMainLayer<warmsoupmake::Main>() : nullptr;
@@ -177,47 +141,10 @@ public:
         auto* s = dv::D::getRunningDvScene();
         return s && s->getName() == "warmsoup" ? s->getMainLayer<warmsoup::Main>() : nullptr;
     }
-    template <class T>
-    [[nodiscard]] static T* live(const std::weak_ptr<T>& w) {
-        auto p = w.lock();
-        return p && !p->isDestroyed() ? p.get() : nullptr;
-    }
     [[nodiscard]] static warmsoupmake::Plate* soupPlate() { return kitchen() ? live(kitchen()->_soupPlate) : nullptr; }
     [[nodiscard]] static warmsoupmake::Spoon* spoon() { return kitchen() ? live(kitchen()->_spoon) : nullptr; }
-    [[nodiscard]] static Vec2 center(const eng::Node* n) {
-        if (!n) return {};
-        const eng::Rect r = n->getWorldBoundingBox();
-        return {r.midX(), r.midY()};
-    }
-    [[nodiscard]] static eng::Node* find(const std::function<bool(eng::Node*)>& match) {
-        eng::Node* found = nullptr;
-        std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
-            if (found) return;
-            if (match(n)) found = n;
-            for (auto& c : n->getChildren()) walk(c.get());
-        };
-        if (auto* root = eng::Director::get().getRunningScene()) walk(root);
-        return found;
-    }
-    template <class T>
-    [[nodiscard]] static T* findOf() {
-        return dynamic_cast<T*>(find([](eng::Node* n) { return dynamic_cast<T*>(n) && !n->isDestroyed(); }));
-    }
 
 private:
-    bool check(bool ok, const std::string& what) {
-        if (!ok && failure.empty()) failure = what;
-        return ok;
-    }
-    template <class P>
-    bool check(P* p, const std::string& what) {
-        return check(p != nullptr, what);
-    }
-    template <class F>
-    bool wait(F done, float seconds, const std::string& what) {
-        for (int f = 0; f < static_cast<int>(seconds * 60) && !done(); ++f) step();
-        return check(static_cast<bool>(done()), "waited in vain for " + what);
-    }
     [[nodiscard]] Vec2 view(Vec2 p) const { return kitchen()->_viewNode->convertToWorldSpace(p); }
 
     // ---- the menu -----------------------------------------------------------------------------
