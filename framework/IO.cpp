@@ -14,7 +14,8 @@ bool exists(const std::string& path) {
     if (fs::path(path).is_absolute()) return fs::exists(path, ec);
     for (const auto& dir : eng::TextureCache::get().searchPaths())
         if (fs::exists(fs::path(dir) / path, ec)) return true;
-    return false;
+    // A picture the manifest stands in for ships with the game like any other.
+    return eng::TextureCache::get().entry(path) != nullptr;
 }
 
 }  // namespace dv::IO

@@ -19,7 +19,8 @@ namespace {
 uint8_t scaled(uint8_t v, float k) { return static_cast<uint8_t>(std::clamp(v * k, 0.0f, 255.0f)); }
 }  // namespace
 
-Image makePlaceholder(const std::string& name, int width, int height, Color4B color, const std::string& shape) {
+Image makePlaceholder(const std::string& name, int width, int height, Color4B color, const std::string& shape,
+                      std::optional<Rect> hole) {
     Image img;
     // Sizes come from files and manifests: refuse what no picture of ours can be.
     if (width <= 0 || height <= 0 || width > maxPictureSide() || height > maxPictureSide()) return img;
@@ -30,6 +31,11 @@ Image makePlaceholder(const std::string& name, int width, int height, Color4B co
     const Color4B outline{scaled(color.r, 0.55f), scaled(color.g, 0.55f), scaled(color.b, 0.55f), color.a};
     const int border = std::clamp(std::min(width, height) / 32, 1, 4);
     const bool ellipse = shape == "ellipse";
+    // The frame's window in pixel rows from the top.
+    const bool framed = shape == "frame" && hole && hole->size.width > 0 && hole->size.height > 0;
+    const float hx0 = framed ? hole->origin.x : 0, hx1 = framed ? hole->origin.x + hole->size.width : 0;
+    const float hy0 = framed ? height - (hole->origin.y + hole->size.height) : 0;
+    const float hy1 = framed ? height - hole->origin.y : 0;
     // Ellipse tests in a space where the picture is the unit disc, sampled at pixel centres.
     const float rx = width / 2.0f, ry = height / 2.0f;
     const float irx = std::max(rx - border, 0.0f), iry = std::max(ry - border, 0.0f);
@@ -44,6 +50,11 @@ Image makePlaceholder(const std::string& name, int width, int height, Color4B co
             } else {
                 edge = x < border || y < border || x >= width - border || y >= height - border;
             }
+            if (framed) {
+                float cx = x + 0.5f, cy = y + 0.5f;
+                if (cx >= hx0 && cx < hx1 && cy >= hy0 && cy < hy1) continue;
+                if (cx >= hx0 - border && cx < hx1 + border && cy >= hy0 - border && cy < hy1 + border) edge = true;
+            }
             if (!inside) continue;
             const Color4B& c = edge ? outline : color;
             uint8_t* p = &img.rgba[(static_cast<size_t>(y) * width + x) * 4];
@@ -54,12 +65,13 @@ Image makePlaceholder(const std::string& name, int width, int height, Color4B co
         }
     }
 
-    // The label: as large as fits a third of the height, dark on light colours, white on dark.
+    // The label: small (at most kMaxLabelScale), dark on light colours, white on dark; none on
+    // large pictures, where it would lie across what stands in front of them.
     std::string label = shortPictureName(name);
-    if (label.empty()) return img;
+    if (label.empty() || static_cast<long>(width) * height > kMaxLabelledArea) return img;
     int room = width - 2 * border - 4;
     int scale = 1;
-    while (textWidth(label, scale + 1) <= room && kGlyphHeight * (scale + 1) <= height / 3) ++scale;
+    while (scale < kMaxLabelScale && textWidth(label, scale + 1) <= room && kGlyphHeight * (scale + 1) <= height / 3) ++scale;
     int luminance = (299 * color.r + 587 * color.g + 114 * color.b) / 1000;
     Color4B ink = luminance < 110 ? Color4B{255, 255, 255, 255}
                                   : Color4B{scaled(color.r, 0.3f), scaled(color.g, 0.3f), scaled(color.b, 0.3f), 255};

@@ -18,6 +18,11 @@ namespace eng {
 namespace fs = std::filesystem;
 
 namespace {
+
+bool sameEntry(const TextureCache::Entry& a, const TextureCache::Entry& b) {
+    return a.size.width == b.size.width && a.size.height == b.size.height && a.color.r == b.color.r &&
+           a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a && a.shape == b.shape;
+}
 std::string strip(const std::string& name) { return !name.empty() && name[0] == '#' ? name.substr(1) : name; }
 
 // Width and height from a PNG's header chunk, without decoding it.
@@ -98,6 +103,9 @@ bool TextureCache::loadManifest(const std::string& file) {
                 e.color = {channel(c[0]), channel(c[1]), channel(c[2]), c.size() > 3 ? channel(c[3]) : uint8_t{255}};
             }
             if (v.contains("shape")) e.shape = v["shape"].get<std::string>();
+            if (v.contains("hole") && v["hole"].size() == 4)
+                e.hole = Rect{v["hole"][0].get<float>(), v["hole"][1].get<float>(), v["hole"][2].get<float>(),
+                              v["hole"][3].get<float>()};
             if (!(e.size.width >= 0 && e.size.height >= 0 && e.size.width <= 16384 && e.size.height <= 16384))
                 throw std::out_of_range("size");
             manifest_[name] = e;
@@ -111,8 +119,23 @@ bool TextureCache::loadManifest(const std::string& file) {
 void TextureCache::loadManifests(const std::string& resDir) {
     // A folder where the main manifest should be is said once; the additions still count.
     std::error_code ec;
-    if (const auto main = fs::path(resDir) / "manifest.json"; fs::is_directory(main, ec)) loadManifest(main.string());
-    for (const auto& file : jsonFragments(resDir, "manifest")) loadManifest(file);
+    // A picture that two of these files give different values is logged: the later file counts,
+    // and so silently changes what the other activity shows (an opaque cover over its items).
+    std::unordered_map<std::string, std::string> from;  // which file of this load gave each name
+    auto read = [&](const std::string& file) {
+        const auto before = manifest_;
+        loadManifest(file);
+        for (const auto& [name, e] : manifest_) {
+            const auto old = before.find(name);
+            if (old != before.end() && sameEntry(old->second, e)) continue;
+            auto [it, first] = from.try_emplace(name, file);
+            if (!first && old != before.end())
+                logLine("manifest: " + file + " gives " + name + " other values than " + it->second);
+            it->second = file;
+        }
+    };
+    if (const auto main = fs::path(resDir) / "manifest.json"; fs::is_directory(main, ec)) read(main.string());
+    for (const auto& file : jsonFragments(resDir, "manifest")) read(file);
 }
 
 // A file that does not decode shows a placeholder of its manifest size, or of the default
@@ -122,7 +145,7 @@ void TextureCache::undecodable(Texture& tex, const Entry* e) {
     const Entry& use = e ? *e : fallback;
     tex.width = std::min(static_cast<int>(use.size.width), maxPictureSide());
     tex.height = std::min(static_cast<int>(use.size.height), maxPictureSide());
-    tex.rgba = makePlaceholder(tex.name, tex.width, tex.height, use.color, use.shape).rgba;
+    tex.rgba = makePlaceholder(tex.name, tex.width, tex.height, use.color, use.shape, use.hole).rgba;
 }
 
 TexturePtr TextureCache::load(const std::string& rawName) {
@@ -147,7 +170,7 @@ TexturePtr TextureCache::load(const std::string& rawName) {
         const Entry& use = e ? *e : fallback;
         tex->width = static_cast<int>(use.size.width);
         tex->height = static_cast<int>(use.size.height);
-        tex->rgba = makePlaceholder(name, tex->width, tex->height, use.color, use.shape).rgba;
+        tex->rgba = makePlaceholder(name, tex->width, tex->height, use.color, use.shape, use.hole).rgba;
     }
     cache_[name] = tex;
     return tex;

@@ -2,6 +2,7 @@
 // Loads pictures by name: a PNG under the search paths (or an absolute path) when it exists,
 // otherwise a placeholder drawn from res/manifest.json. A name found nowhere is one log line
 // and a small placeholder, never a crash.
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -37,7 +38,8 @@ public:
     struct Entry {
         Size size{64, 64};
         Color4B color{200, 200, 200, 255};
-        std::string shape = "rect";  // rect, ellipse
+        std::string shape = "rect";  // rect, ellipse, frame
+        std::optional<Rect> hole = std::nullopt;  // a frame's window: "hole": [x, y, w, h] from the lower left
     };
     void setEntry(const std::string& name, Entry e) { manifest_[name] = std::move(e); }
     [[nodiscard]] const Entry* entry(const std::string& name) const;

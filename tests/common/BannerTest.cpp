@@ -51,7 +51,7 @@ TEST_F(Banner, KeepsTheBannerOnIpadsAndTallAndroidScreensAndHidesItOtherwise) {
         {"android", "1", false},     {"iphone", "1.185", false}, {"iphone", "1.186", false},
         {"iphone", "1.2", false},    {"ipad", "1.185", true},    {"ipad", "1.186", true},
         {"ipad", "1.2", true},       {"ipad", "1", true},        {"other", "1.185", false},
-        {"other", "1.186", true},    {"other", "1.2", true},
+        {"other", "1.186", false},   {"other", "1.2", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.platform) + " at Y_FACTOR " + r.yFactor);

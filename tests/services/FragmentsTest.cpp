@@ -1,8 +1,11 @@
 // Asset tables split by activity: manifest.d, sounds.d and an armature's <name>.d additions.
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/audio/Mixer.h"
 #include "engine/gfx/Fragments.h"
@@ -38,6 +41,43 @@ TEST(Fragments, ManifestAdditionsGivePictureSizes) {
     ASSERT_NE(cache.entry("a.png"), nullptr);
     ASSERT_NE(cache.entry("b.png"), nullptr);
     EXPECT_EQ(cache.entry("b.png")->size.width, 30);
+}
+
+// Lines that say a manifest file gave a picture other values than an earlier file.
+std::vector<std::string> clashes(eng::TextureCache& cache, const std::string& resDir) {
+    std::vector<std::string> lines;
+    auto old = eng::setLogSink([&](const std::string& l) {
+        if (l.find("other values") != std::string::npos) lines.push_back(l);
+    });
+    cache.loadManifests(resDir);
+    eng::setLogSink(old);
+    return lines;
+}
+
+TEST(Fragments, APictureTwoFilesGiveOtherValuesIsLoggedAndTheLaterCounts) {
+    gfxtest::TempDir dir;
+    std::filesystem::create_directories(dir.path / "manifest.d");
+    write(dir / "manifest.json", R"({"pictures": {"bar/cover.png": {"size": [200, 440], "color": [255, 255, 255, 40]}}})");
+    // The same values again say nothing; other values in a later file do.
+    write(dir / "manifest.d/a.json", R"({"pictures": {"bar/cover.png": {"size": [200, 440], "color": [255, 255, 255, 40]}}})");
+    write(dir / "manifest.d/b.json", R"({"pictures": {"bar/cover.png": {"size": [150, 400], "color": [255, 240, 215]}}})");
+    eng::TextureCache cache;
+    const auto lines = clashes(cache, dir.path.string());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("bar/cover.png"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("b.json"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("manifest.json"), std::string::npos) << lines[0];
+    ASSERT_NE(cache.entry("bar/cover.png"), nullptr);
+    EXPECT_EQ(cache.entry("bar/cover.png")->size.width, 150);
+    EXPECT_EQ(cache.entry("bar/cover.png")->color.a, 255);
+}
+
+// One activity's table must not change the pictures of another: a bar cover turned opaque by a
+// later file hid every item of the skirt's and the headband's bars.
+TEST(Fragments, TheShippedManifestsGiveEveryPictureOneSetOfValues) {
+    eng::TextureCache cache;
+    const auto lines = clashes(cache, std::string(AW_SOURCE_DIR) + "/res");
+    for (const auto& l : lines) ADD_FAILURE() << l;
 }
 
 TEST(Fragments, SoundAdditionsAddToTheTable) {

@@ -27,11 +27,10 @@ Leaf::Leaf(const Params& p)
     setClassName("Leaf");
 }
 
-Vec2 Leaf::pivot() const {
-    const eng::Node* holder = getParent();
-    const Vec2 foot{_parent->cw() / 2, 0};
-    return holder ? holder->convertToWorldSpace(foot) : foot;
-}
+// The leaf's place in the holder, (half the cabbage's width, 0), taken as it stands as a point
+// of the screen: the twist and stretch are measured about that point near the screen's lower
+// left, not about the leaf's foot where the cabbage lies.
+Vec2 Leaf::pivot() const { return {_parent->cw() / 2, 0}; }
 
 TouchBegan Leaf::onTouchBegan(float x, float y) {
     if (_lock) return false;

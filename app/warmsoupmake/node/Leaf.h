@@ -41,7 +41,7 @@ public:
     [[nodiscard]] bool isRotateFinish() const;
     [[nodiscard]] bool isFinishHandler() const { return _allMoveDis > kStretchLimit; }
 
-    // The foot of the leaf on the screen, about which the finger is measured.
+    // The screen point about which the finger is measured: the leaf's place in the holder.
     [[nodiscard]] eng::Vec2 pivot() const;
 
     Vegetables* _parent;

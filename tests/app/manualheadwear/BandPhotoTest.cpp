@@ -8,8 +8,10 @@
 #include <memory>
 
 #include "engine/gfx/Png.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/render/Headless.h"
 #include "tests/app/manualheadwear/HeadwearKit.h"
+#include "tests/kit/BarPixels.h"
 
 namespace manualheadwear::test {
 namespace {
@@ -77,6 +79,20 @@ TEST_F(BandPhoto, ItHoldsTheBandAndItsHangingLeavesOnATransparentGround) {
     EXPECT_EQ(at(img, r, {r.maxX() - 2, r.minY() + 2}).a, 0);
     const eng::Vec2 mid = main()->_twinerattan->worldpoint();
     EXPECT_EQ(at(img, r, mid + Vec2{0, 70 * 1.3f}).a, 255);
+}
+
+// The leaf bar as drawn once it is open for drags: its first page of leaves shows through the
+// bar's light cover.
+TEST_F(BandPhoto, TheOpenLeafBarShowsItsLeaves) {
+    ASSERT_TRUE(gl()) << "no headless GL ES 2.0 context";
+    toLeaves();
+    gl()->renderer->renderFrame();
+    const eng::Image img = gl()->renderer->readPixels();
+    auto bar = main()->_scrollview;
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->_items.size(), 6u);
+    EXPECT_EQ(bar->scrolled(), 0);
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(kit::barItemDrawn(img, *bar, i));
 }
 
 }  // namespace

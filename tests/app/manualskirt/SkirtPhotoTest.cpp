@@ -10,6 +10,7 @@
 #include "engine/render/Headless.h"
 #include "framework/Screen.h"
 #include "tests/app/manualskirt/SkirtKit.h"
+#include "tests/kit/BarPixels.h"
 
 namespace manualskirt::test {
 namespace {
@@ -96,6 +97,13 @@ TEST_F(SkirtPhoto, TheFlowerStageIsDrawnWithThePopupOverTheDimmedRoom) {
     EXPECT_NEAR(f.b, 160 + (255 - 160) * k, 4);
     // The room under the popup's mask is dimmed: the carpet is far darker than its picture.
     EXPECT_LT(pixel({dv::V::w_2() + 240, 90}).r, 120);
+    // The bar's first page, the flower just used back in its place, shows through the bar's
+    // light cover (an opaque cover from another activity's table once hid every one of them).
+    auto bar = main()->_scrollview;
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->_items.size(), 5u);
+    EXPECT_EQ(bar->scrolled(), 0);
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(kit::barItemDrawn(img, *bar, i));
 }
 
 }  // namespace

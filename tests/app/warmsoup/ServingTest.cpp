@@ -525,19 +525,28 @@ TEST_F(Serving, AFingerHeldAtTheDipFeedsOneSpoonfulOnly) {
     EXPECT_EQ(spoon->_times, 2);
 }
 
-TEST_F(Serving, TheTablePictureGoesOnTheSeatedHeroineOnlyWhenItsFileExists) {
+TEST_F(Serving, TheTablePictureGoesOnTheSeatedHeroineAndAnUnknownPictureChangesNothing) {
     enter({.isSoupFinish = true, .isEatSoup = true});
     auto* pobo = main()->_sitPobo.get();
-    EXPECT_EQ(pobo->getBone("fpb1_zz").displayFile(), "");  // no file: nothing changes
+    // The room's table stands in for a shipped file (a placeholder of the manifest): she sits
+    // behind it.
+    EXPECT_EQ(pobo->getBone("fpb1_zz").displayFile(), "warmsoup/bg/9.png");
+    EXPECT_FLOAT_EQ(pobo->getBone("fpb1_zz").getScaleX(), 0.84f);
+    EXPECT_EQ(pobo->getBone("fpb1_zz").getPosition(), (Vec2{0, -45}));
+    // A picture found nowhere leaves the bone as it is.
+    pobo->changeBoneWithFile("fpb1_zz", "warmsoup/bg/no-such-table.png", std::nullopt, 2);
+    EXPECT_EQ(pobo->getBone("fpb1_zz").displayFile(), "warmsoup/bg/9.png");
+    EXPECT_FLOAT_EQ(pobo->getBone("fpb1_zz").getScaleX(), 0.84f);
+    // A real file counts too.
     auto dir = storeDir() / "pictures";
     std::filesystem::create_directories(dir / "warmsoup/bg");
-    std::filesystem::copy_file(std::string(AW_SOURCE_DIR) + "/res/particle/snow.png", dir / "warmsoup/bg/9.png");
+    std::filesystem::copy_file(std::string(AW_SOURCE_DIR) + "/res/particle/snow.png", dir / "warmsoup/bg/table.png");
     auto paths = eng::TextureCache::get().searchPaths();
     paths.push_back(dir.string());
     eng::TextureCache::get().setSearchPaths(paths);
-    pobo->tableChange();
-    EXPECT_EQ(pobo->getBone("fpb1_zz").displayFile(), "warmsoup/bg/9.png");
-    EXPECT_FLOAT_EQ(pobo->getBone("fpb1_zz").getScaleX(), 0.84f);
+    pobo->changeBoneWithFile("fpb1_zz", "warmsoup/bg/table.png", std::nullopt, 0.5f);
+    EXPECT_EQ(pobo->getBone("fpb1_zz").displayFile(), "warmsoup/bg/table.png");
+    EXPECT_FLOAT_EQ(pobo->getBone("fpb1_zz").getScaleX(), 0.5f);
 }
 
 }  // namespace

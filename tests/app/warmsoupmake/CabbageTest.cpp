@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -28,10 +30,15 @@ protected:
         ASSERT_TRUE(cabbage);
     }
     Leaf* leaf(int id) const { return cabbage->_leafs[static_cast<size_t>(id - 1)].get(); }
-    // A point at `radius` from the foot of the leaves, at `deg` counter-clockwise from +x.
-    Vec2 aroundFoot(float radius, float deg) const {
-        Vec2 p = leaf(5)->pivot();
-        return p + Vec2{std::cos(eng::degToRad(deg)), std::sin(eng::degToRad(deg))} * radius;
+    // The leaves turn and stretch about a fixed screen point P: their place in the holder,
+    // (half the cabbage's width, 0), as it stands. A point `dr` farther from P than the top
+    // leaf's centre before the touch and turned `deg` counter-clockwise about P from it.
+    Vec2 aroundPivot(float dr, float deg) {
+        if (!from_) from_ = center(leaf(5));
+        const Vec2 p = leaf(5)->pivot(), start = *from_ - p;
+        const float r = std::hypot(start.x, start.y) + dr;
+        const float a = std::atan2(start.y, start.x) + eng::degToRad(deg);
+        return p + Vec2{std::cos(a), std::sin(a)} * r;
     }
     // The bottom centre of a leaf in the holder's frame, wherever its anchor is.
     Vec2 footInHolder(const Leaf* l) const {
@@ -39,6 +46,7 @@ protected:
     }
 
     Vegetables* cabbage = nullptr;
+    std::optional<Vec2> from_;
 };
 
 // Each gesture on the top leaf: where the finger goes down, where it moves, and after which
@@ -46,29 +54,30 @@ protected:
 TEST_F(Cabbage, ALeafComesOffByATapATwistPast40DegreesOrAStretchPast300) {
     struct Case {
         const char* what;
-        std::vector<std::pair<float, float>> path;  // radius, angle about the foot; the first is the touch
+        std::vector<std::pair<float, float>> path;  // distance and angle about P; the first is the touch
         int offAfterMove;
     } cases[] = {
-        {"a tap", {{120, 90}}, 0},
-        {"a small twist and stretch, then the lift", {{120, 90}, {130, 80}, {140, 70}, {150, 60}}, 0},
-        {"a twist clockwise past 40", {{120, 90}, {120, 75}, {120, 60}, {120, 45}, {120, 30}}, 4},
-        {"a twist the other way past -40", {{120, 90}, {120, 105}, {120, 120}, {120, 135}, {120, 150}}, 4},
-        {"a twist of 39 degrees is not enough", {{120, 90}, {120, 70}, {120, 51}}, 0},
-        {"a stretch past 300", {{100, 90}, {200, 90}, {300, 90}, {400, 90}, {410, 90}, {420, 90}}, 5},
-        {"a stretch of 299 is not enough", {{100, 90}, {200, 90}, {300, 90}, {399, 90}}, 0},
+        {"a tap", {{0, 0}}, 0},
+        {"a small twist and stretch, then the lift", {{0, 0}, {10, -10}, {20, -20}, {30, -30}}, 0},
+        {"a twist clockwise past 40", {{0, 0}, {0, -15}, {0, -30}, {0, -45}, {0, -60}}, 4},
+        {"a twist the other way past -40", {{0, 0}, {0, 15}, {0, 30}, {0, 45}, {0, 60}}, 4},
+        {"a twist of 39 degrees is not enough", {{0, 0}, {0, -20}, {0, -39}}, 0},
+        {"a stretch past 300", {{0, 0}, {100, 0}, {200, 0}, {300, 0}, {310, 0}, {320, 0}}, 5},
+        {"a stretch of 299 is not enough", {{0, 0}, {100, 0}, {200, 0}, {299, 0}}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         enter(1);
         cabbage = findOf<Vegetables>();
         ASSERT_TRUE(cabbage);
+        from_.reset();
         Leaf* top = leaf(5);
-        down(0, aroundFoot(c.path[0].first, c.path[0].second));
+        down(0, aroundPivot(c.path[0].first, c.path[0].second));
         step();
         ASSERT_FALSE(top->_lock);
         ASSERT_FLOAT_EQ(top->getScaleX(), 0.95f);
         for (size_t i = 1; i < c.path.size(); ++i) {
-            move(0, aroundFoot(c.path[i].first, c.path[i].second));
+            move(0, aroundPivot(c.path[i].first, c.path[i].second));
             step();
             EXPECT_EQ(top->_lock, c.offAfterMove != 0 && static_cast<int>(i) >= c.offAfterMove) << "after move " << i;
             if (!top->_lock) {
@@ -78,7 +87,7 @@ TEST_F(Cabbage, ALeafComesOffByATapATwistPast40DegreesOrAStretchPast300) {
                 EXPECT_FLOAT_EQ(top->getScaleX() + top->getScaleY(), 2);
             }
         }
-        up(0, aroundFoot(c.path.back().first, c.path.back().second));
+        up(0, aroundPivot(c.path.back().first, c.path.back().second));
         step();
         EXPECT_TRUE(top->_lock) << "off at the latest when the finger lifts";
         // The others are untouched.
@@ -86,14 +95,18 @@ TEST_F(Cabbage, ALeafComesOffByATapATwistPast40DegreesOrAStretchPast300) {
     }
 }
 
-TEST_F(Cabbage, TheTwistFollowsTheFingerAboutTheFoot) {
+TEST_F(Cabbage, TheTwistFollowsTheFingerAboutTheScreenPointOfTheLeafsPlace) {
     Leaf* top = leaf(5);
-    down(0, aroundFoot(150, 90));
+    // P is the leaf's place in the holder read as a screen point, wherever the cabbage lies.
+    EXPECT_EQ(top->pivot(), (Vec2{cabbage->cw() / 2, 0}));
+    EXPECT_EQ(top->getPosition(), top->pivot());
+    EXPECT_NE(top->getParent()->convertToWorldSpace(top->getPosition()), top->pivot());
+    down(0, aroundPivot(0, 0));
     step();
-    move(0, aroundFoot(150, 80));  // the finger sweeps 10 degrees clockwise
+    move(0, aroundPivot(0, -10));  // the finger sweeps 10 degrees clockwise about P
     step();
     EXPECT_NEAR(top->getRotation(), 10, 1e-3f);
-    move(0, aroundFoot(150, 95));
+    move(0, aroundPivot(0, 5));
     step();
     EXPECT_NEAR(top->getRotation(), -5, 1e-3f);
     EXPECT_FALSE(top->_lock);
