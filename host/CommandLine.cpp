@@ -150,6 +150,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     cli.add_option("--replay", o.replayFile, "touch script to play (headless)")->type_name("FILE");
     cli.add_option("--seed", o.seed, "seed of the random generator")->type_name("N")->check(seedCheck());
     cli.add_flag("--window", o.window, "open a window (SDL2) instead of running headless");
+    cli.add_flag("--fullscreen", o.fullscreen, "open the window full screen (implies --window; F11 toggles)");
     cli.add_option("--quit-after", o.quitAfter, "close the window after S seconds")->type_name("S")->check(secondsCheck());
     cli.add_option("--width", o.width, "window or frame width in pixels")->type_name("PIXELS")->capture_default_str()->check(CLI::Range(1, 16384).description(""));
     cli.add_option("--height", o.height, "window or frame height in pixels")->type_name("PIXELS")->capture_default_str()->check(CLI::Range(1, 16384).description(""));
@@ -169,6 +170,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         return fail(std::move(out), e.what());
     }
 
+    if (o.fullscreen) o.window = true;
     if (!dv::isSceneRegistered(o.scene)) return fail(std::move(out), "--scene: unknown scene \"" + o.scene + "\" (known: " + sceneList() + ")");
     if (!params.empty()) {
         std::string error;

@@ -3,6 +3,7 @@
 //
 //   autumnwinter --scene snowman --params '{"id":11}' --seconds 3 --frames out --every 30
 //   autumnwinter --window --set IS_AD_ON=true
+//   autumnwinter --fullscreen
 //
 // Bad arguments (an unknown option or scene, JSON that is not a parameter table, a touch
 // script with a bad line, a --set that does not fit) give one clear message and exit code 2.
@@ -27,6 +28,7 @@ struct Options {
     std::vector<ReplayEvent> replay;
     std::optional<uint64_t> seed;
     bool window = false;
+    bool fullscreen = false;          // the window starts full screen (implies window)
     std::optional<double> quitAfter;  // real seconds until the window closes itself
     int width = kDefaultWindowWidth, height = kDefaultWindowHeight;  // window or frame size in pixels
     std::string settingsFile;

@@ -15,6 +15,10 @@ int& errorCount() {
     static int n = 0;
     return n;
 }
+bool& quitFlag() {
+    static bool quit = false;
+    return quit;
+}
 WindowFrontEnd& windowSlot() {
     static WindowFrontEnd fn = nullptr;
     return fn;
@@ -29,6 +33,7 @@ void useSettings(const Settings& s) {
 bool startGame(const Options& o, const StartupSteps& steps, int width, int height) {
     if (o.seed) eng::rng().seed(*o.seed);
     errorCount() = 0;
+    quitFlag() = false;
     StartupSteps mine{
         .config =
             [&] {
@@ -58,10 +63,8 @@ int errorExitCode() {
     return 1;
 }
 
-eng::Vec2 windowToDesign(float x, float y, float windowWidth, float windowHeight, eng::Size visible) {
-    if (windowWidth <= 0 || windowHeight <= 0) return {x, y};
-    return {x / windowWidth * visible.width, (1 - y / windowHeight) * visible.height};
-}
+void requestQuit() { quitFlag() = true; }
+bool quitRequested() { return quitFlag(); }
 
 void setWindowFrontEnd(WindowFrontEnd fn) { windowSlot() = fn; }
 WindowFrontEnd windowFrontEnd() { return windowSlot(); }

@@ -1,12 +1,14 @@
 #pragma once
 // What the window and the headless front ends share: starting the game with the options,
-// counting the errors that reach the error handler, and the window front end's slot (the
-// window code lives only in the program, which fills the slot at load time).
+// counting the errors that reach the error handler, a request to close, and the window
+// front end's slot (the window code lives only in the program, which fills the slot at load
+// time).
 #include <string>
 
 #include "engine/Math.h"
 #include "host/CommandLine.h"
 #include "host/Startup.h"
+#include "host/WindowFit.h"
 
 namespace host {
 
@@ -24,9 +26,10 @@ void useSettings(const Settings& s);
 // 0, or 1 after printing how many errors reached the error handler.
 int errorExitCode();
 
-// A point in window pixels (origin top left) as design points (origin bottom left) on a
-// visible area of `visible` design points that fills the window.
-[[nodiscard]] eng::Vec2 windowToDesign(float x, float y, float windowWidth, float windowHeight, eng::Size visible);
+// Asks the front end to close after the step it is in (the back key in "select", which
+// leaves the app on a device). startGame clears the request.
+void requestQuit();
+[[nodiscard]] bool quitRequested();
 
 using WindowFrontEnd = int (*)(const Options& o, const StartupSteps& steps);
 void setWindowFrontEnd(WindowFrontEnd fn);

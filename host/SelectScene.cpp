@@ -2,6 +2,7 @@
 
 #include "framework/D.h"
 #include "framework/SceneRegistry.h"
+#include "host/FrontEnd.h"
 #include "host/Game.h"
 #include "host/Settings.h"
 
@@ -47,6 +48,8 @@ void SelectMain::onRender() {
         if (back && *back == a.id) b->scale(1.1f);
     }
 }
+
+void Select::onKeypadBackHandler() { requestQuit(); }
 
 DV_REGISTER_SCENE("select", Select, SelectMain);
 

@@ -1,7 +1,8 @@
 #pragma once
 // "select": the host's list of the six activities. Each entry is a button that enters the
 // activity's first scene; an activity whose scene is not registered is greyed and takes no
-// touch. Entered with {id = n}, the button of activity n stands out.
+// touch. Entered with {id = n}, the button of activity n stands out. The back key closes the
+// front end.
 #include <array>
 #include <string>
 
@@ -48,6 +49,8 @@ class Select : public dv::Scene {
 public:
     explicit Select(const dv::Params& p) : Scene(p) { setClassName("Select"); }
     [[nodiscard]] std::vector<std::string> getLayerNames() const override { return {"main"}; }
+    // The back key here leaves the app: the front end is asked to close.
+    void onKeypadBackHandler() override;
 };
 
 }  // namespace host

@@ -206,12 +206,25 @@ void GlRenderer::setTarget(GLuint framebuffer, int width, int height) {
     frames_.front().fbo = framebuffer;
     frames_.front().width = width;
     frames_.front().height = height;
+    frames_.front().viewX = frames_.front().viewY = 0;
+    frames_.front().viewWidth = width;
+    frames_.front().viewHeight = height;
     if (frames_.size() == 1) bindFrame(frames_.front());
+}
+
+void GlRenderer::setViewport(int x, int y, int width, int height) {
+    flush();
+    Frame& f = frames_.front();
+    f.viewX = x;
+    f.viewY = y;
+    f.viewWidth = width;
+    f.viewHeight = height;
+    if (frames_.size() == 1) bindFrame(f);
 }
 
 void GlRenderer::bindFrame(const Frame& f) {
     glBindFramebuffer(GL_FRAMEBUFFER, f.fbo);
-    glViewport(0, 0, f.width, f.height);
+    glViewport(f.viewX, f.viewY, f.viewWidth, f.viewHeight);
     applyClipState(f);
 }
 
@@ -237,7 +250,7 @@ void GlRenderer::renderFrame() {
 void GlRenderer::pushTarget(const RenderTarget& t, Rect area) {
     flush();
     owner_->activate();
-    frames_.push_back({t.framebuffer(), t.width(), t.height(), area, {}});
+    frames_.push_back({t.framebuffer(), t.width(), t.height(), 0, 0, t.width(), t.height(), area, {}});
     bindFrame(frames_.back());
 }
 

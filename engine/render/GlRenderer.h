@@ -37,6 +37,10 @@ public:
     // Where frames go: a frame buffer (0 is the window's) and its size in pixels.
     void setTarget(GLuint framebuffer, int width, int height);
     void setTarget(const RenderTarget& t) { setTarget(t.framebuffer(), t.width(), t.height()); }
+    // The pixel rectangle of the window's frame buffer (from its bottom left) that the design
+    // area is drawn into; all of it after setTarget. Clearing still clears the whole frame
+    // buffer, so the bars around a letterboxed picture take the clear colour.
+    void setViewport(int x, int y, int width, int height);
     void setClearColor(Color4B c) { clearColor_ = c; }
     // Makes the renderer's context current; called before each frame, photo and deletion of a
     // picture's upload, so several contexts can live side by side. Unset: the context is
@@ -113,6 +117,7 @@ private:
     struct Frame {
         GLuint fbo = 0;
         int width = 0, height = 0;
+        int viewX = 0, viewY = 0, viewWidth = 0, viewHeight = 0;  // where `area` is drawn
         Rect area;
         std::vector<ClipLevel> clips;
     };

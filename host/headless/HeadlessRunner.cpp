@@ -45,10 +45,15 @@ HeadlessResult runHeadless(const Options& o, const StartupSteps& steps) {
     bool framesFailed = !o.framesDir.empty() && !gl;
     if (started) {
         ReplayPlayer player(o.replay);
-        const int total = static_cast<int>(std::llround(o.seconds * 60));
+        int total = static_cast<int>(std::llround(o.seconds * 60));
         for (int i = 1; i <= total; ++i) {
             player.feed((i - 1) / 60.0);
             d.step(kStep);
+            // Asked to close (the back key in "select"): this step is the last.
+            if (quitRequested()) {
+                result.quit = true;
+                total = i;
+            }
             if (!gl || i % o.every != 0) continue;
             gl->renderer->renderFrame();
             std::string path = (dir / frameName(i)).string();
@@ -59,6 +64,7 @@ HeadlessResult runHeadless(const Options& o, const StartupSteps& steps) {
         eng::Scene* shown = d.getRunningScene();
         result.scene = shown ? shown->getName() : "";
         std::printf("ran %d steps (%g s of simulated time); scene \"%s\"\n", total, total / 60.0, result.scene.c_str());
+        if (result.quit) std::printf("closed by the back key in \"select\"\n");
     } else {
         std::fprintf(stderr, "autumnwinter: start-up failed\n");
     }

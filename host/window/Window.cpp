@@ -19,6 +19,7 @@ namespace host {
 namespace {
 
 constexpr double kLongestStep = 1.0 / 20;
+constexpr int kSmallestWindowWidth = 240, kSmallestWindowHeight = 160;
 
 // Owns SDL, the window and its context; the order of the members is the order of teardown.
 struct Sdl {
@@ -88,9 +89,12 @@ public:
         switch (e.type) {
             case SDL_QUIT: return false;
             case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-                                     e.key.keysym.sym == SDLK_AC_BACK))
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+                    e.key.keysym.sym == SDLK_AC_BACK)
                     eng::Director::get().backKey();
+                else if (e.key.keysym.sym == SDLK_F11)
+                    toggleFullscreen();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
@@ -125,19 +129,27 @@ public:
     }
 
 private:
-    eng::Vec2 fromWindow(int x, int y) const {
+    void toggleFullscreen() {
+        bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            std::fprintf(stderr, "autumnwinter: cannot %s full screen (%s)\n", full ? "leave" : "go", SDL_GetError());
+    }
+    // Window coordinates (mouse; fingers scaled up from 0..1) through the picture's letterbox.
+    eng::Vec2 fromWindow(float x, float y) const {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
-        return windowToDesign(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                              static_cast<float>(h), eng::Director::get().getVisibleSize());
+        return windowToDesign(x, y, static_cast<float>(w), static_cast<float>(h), eng::Director::get().getVisibleSize());
     }
+    eng::Vec2 fromWindow(int x, int y) const { return fromWindow(static_cast<float>(x), static_cast<float>(y)); }
     void touch(int id, eng::TouchPhase phase, eng::Vec2 p) {
         eng::Director::get().touch().queue({id, phase, p});
     }
     void finger(const SDL_TouchFingerEvent& f, Uint32 type) {
         // Touches SDL makes up from the mouse already came as finger 1.
         if (f.touchId == SDL_MOUSE_TOUCHID) return;
-        eng::Vec2 p = windowToDesign(f.x, f.y, 1, 1, eng::Director::get().getVisibleSize());
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        eng::Vec2 p = fromWindow(f.x * static_cast<float>(w), f.y * static_cast<float>(h));
         if (type == SDL_FINGERDOWN) {
             touch(fingers_.down(f.touchId, f.fingerId), eng::TouchPhase::Began, p);
             return;
@@ -176,18 +188,29 @@ int runWindow(const Options& o, const StartupSteps& steps) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // clipping nodes draw through the stencil
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     sdl.window = SDL_CreateWindow("autumn and winter", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                  o.height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+                                  o.height, flags);
     if (!sdl.window) return cannotOpen("cannot open a window");
+    SDL_SetWindowMinimumSize(sdl.window, kSmallestWindowWidth, kSmallestWindowHeight);
     sdl.context = SDL_GL_CreateContext(sdl.window);
     if (!sdl.context) return cannotOpen("cannot make a GL ES 2.0 context");
     SDL_GL_MakeCurrent(sdl.window, sdl.context);
     SDL_GL_SetSwapInterval(1);
 
+    SDL_PumpEvents();  // a full-screen window takes its size from the first events
     int pw = 0, ph = 0;
     SDL_GL_GetDrawableSize(sdl.window, &pw, &ph);
     auto renderer = eng::GlRenderer::create();
     if (!renderer) return cannotOpen("the renderer could not start");
+    // The design is fitted to the window's size at start; later sizes letterbox that picture.
+    auto fitTarget = [&] {
+        SDL_GL_GetDrawableSize(sdl.window, &pw, &ph);
+        renderer->setTarget(0, pw, ph);
+        PixelRect r = letterbox(pw, ph, eng::Director::get().getVisibleSize());
+        renderer->setViewport(r.x, ph - r.y - r.height, r.width, r.height);  // GL counts rows from the bottom
+    };
     renderer->setTarget(0, pw, ph);
 
     // Where the swap does not wait for the display (no vsync, a virtual screen), the loop
@@ -213,6 +236,8 @@ int runWindow(const Options& o, const StartupSteps& steps) {
             double dt = std::clamp((now - last) / freq, 0.0, kLongestStep);
             last = now;
             d.step(static_cast<float>(dt));
+            if (quitRequested()) open = false;
+            fitTarget();
             renderer->beginFrame();
             eng::Director::get().render(*renderer);
             drawAdvertBanner(*renderer);

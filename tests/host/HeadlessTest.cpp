@@ -195,11 +195,11 @@ TEST_F(Headless, RunMainExitCodes) {
 }
 
 TEST(WindowToDesign, MapsWindowPixelsToDesignPointsWithYUp) {
-    const eng::Size v{1365, 768};
+    const eng::Size v{1152, 648};  // the window's own shape: no bars
     struct Row {
         float x, y, wantX, wantY;
     };
-    const Row rows[] = {{0, 0, 0, 768}, {1280, 720, 1365, 0}, {640, 360, 682.5f, 384}, {320, 540, 341.25f, 192}};
+    const Row rows[] = {{0, 0, 0, 648}, {1280, 720, 1152, 0}, {640, 360, 576, 324}, {320, 540, 288, 162}};
     for (const auto& r : rows) {
         eng::Vec2 p = host::windowToDesign(r.x, r.y, 1280, 720, v);
         EXPECT_FLOAT_EQ(p.x, r.wantX);
