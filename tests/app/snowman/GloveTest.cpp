@@ -153,6 +153,33 @@ TEST_F(Gloves, AGloveWornOnReleaseStopsItsIdlePulse) {
     }
 }
 
+// A resting glove waits on the popup, not beside it: at the design width wholly inside the
+// popup's picture, and on a 16:9 screen at least with its middle on it.
+TEST_F(Gloves, TheRestingGloveLiesOnThePopup) {
+    struct Case {
+        float width, xOffset;
+        bool whole;
+    };
+    const Case cases[] = {{960, 0, true}, {1024, 32, true}, {1138, 89, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("width " + std::to_string(c.width));
+        eng::Director::reset();
+        eng::Director::get().setVisibleSize({c.width, 640});
+        host::settings().X_OFFSET = c.xOffset;
+        readyGlove();
+        const eng::Rect box = popup()->getWorldBoundingBox();
+        const eng::Rect g = glove(2)->getWorldBoundingBox();
+        EXPECT_TRUE(box.contains(center(glove(2))));
+        if (c.whole) {
+            EXPECT_GE(g.minX(), box.minX());
+            EXPECT_LE(g.maxX(), box.maxX());
+            EXPECT_GE(g.minY(), box.minY());
+            EXPECT_LE(g.maxY(), box.maxY());
+        }
+    }
+    host::settings().X_OFFSET = 0;
+}
+
 TEST_F(Gloves, RestPointMovesLeftOnWideScreens) {
     struct Case {
         float width, xOffset;

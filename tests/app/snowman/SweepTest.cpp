@@ -2,6 +2,7 @@
 // single exit, driven by a finger on the simulated clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,29 @@ protected:
 
     Vec2 finger_, start_, last_;
 };
+
+// The share of box a that box b leaves uncovered.
+float uncovered(const eng::Rect& a, const eng::Rect& b) {
+    const float w = std::max(0.0f, std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX()));
+    const float h = std::max(0.0f, std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY()));
+    return 1 - (w * h) / (a.size.width * a.size.height);
+}
+
+// The broom's bristles rest on the pile it sweeps; the pile must stay in sight beside and
+// below it, or the child cannot see what the strokes do.
+TEST_F(Sweep, ThePileBeingSweptShowsBesideTheBroom) {
+    readyBroom();
+    grab();
+    for (int d = 1; d <= 4; ++d) {
+        SCOPED_TRACE("pile " + std::to_string(d));
+        moveBroomTo(onPile(d));
+        const eng::Rect drawn = pile(d)->_node->getWorldBoundingBox();
+        const eng::Rect brush = broom()->_node->getWorldBoundingBox();
+        EXPECT_TRUE(drawn.intersects(brush));
+        EXPECT_GE(uncovered(drawn, brush), 0.5f);
+    }
+    release();
+}
 
 TEST_F(Sweep, FirstContactNeverSweeps) {
     readyBroom();

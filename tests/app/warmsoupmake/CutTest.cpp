@@ -119,6 +119,31 @@ TEST_F(Cutting, TheMeatSplitsFourTimesAndThePotatoThreeThenThePlateComes) {
     }
 }
 
+// The gathered pieces lie inside the group's touch box, so that a finger on any piece
+// drags them all, and none sticks out of the group that is dragged.
+TEST_F(Cutting, TheGatheredPiecesLieInsideTheGroupsBox) {
+    for (const Food& f : {kMeat, kPotato}) {
+        SCOPED_TRACE(f.name);
+        start(f);
+        for (int n = 1; n <= f.splits; ++n) {
+            strokeWidest();
+            advance(0.7f);
+        }
+        advance(0.5f);
+        auto* group = findByClass("Cutgroup");
+        ASSERT_TRUE(group);
+        const eng::Rect box = group->getWorldBoundingBox();
+        auto parts = findAllOf<PolygonSprite>(group);
+        ASSERT_EQ(parts.size(), static_cast<size_t>(f.splits + 1));
+        for (PolygonSprite* s : parts)
+            for (Vec2 v : s->getOutline()) {
+                const Vec2 w = s->convertToWorldSpace(v * common::PTM_RATIO);
+                EXPECT_TRUE(box.contains(w)) << w.x << "," << w.y << " outside " << box.minX() << ".."
+                                             << box.maxX() << " x " << box.minY() << ".." << box.maxY();
+            }
+    }
+}
+
 TEST_F(Cutting, ACutSoundPlaysOnlyWhenTheLastHasEndedAndTheTurnWaitsForIt) {
     start(kMeat);
     watchSounds();
