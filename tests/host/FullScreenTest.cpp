@@ -33,10 +33,13 @@ TEST_F(FullScreen, EveryFullScreenPictureCoversTheWindowAtEachAspect) {
         int w, h;
     };
     const Aspect aspects[] = {{"3:2", 960, 640}, {"4:3", 1024, 768}, {"16:10", 1280, 800}, {"16:9", 1280, 720}, {"19.5:9", 1560, 720}};
-    // Every manifest picture of the full-screen size, including those the activities add.
+    // Every manifest picture of the full-screen size, including those the activities add; a
+    // full-screen picture with a see-through part (a wall over its floor) covers with its partner.
     std::vector<std::string> pictures;
-    for (const auto& name : eng::TextureCache::get().manifestNames())
-        if (eng::TextureCache::get().entry(name)->size == eng::Size{768, 512}) pictures.push_back(name);
+    for (const auto& name : eng::TextureCache::get().manifestNames()) {
+        const auto* e = eng::TextureCache::get().entry(name);
+        if (e->size == eng::Size{768, 512} && !e->hole) pictures.push_back(name);
+    }
     ASSERT_GE(pictures.size(), std::size(kFullScreen));
     const eng::Color4B clear{255, 0, 255, 255};
     for (const auto& a : aspects) {

@@ -97,6 +97,8 @@ TEST_F(SkirtPhoto, TheFlowerStageIsDrawnWithThePopupOverTheDimmedRoom) {
     EXPECT_NEAR(f.b, 160 + (255 - 160) * k, 4);
     // The room under the popup's mask is dimmed: the carpet is far darker than its picture.
     EXPECT_LT(pixel({dv::V::w_2() + 240, 90}).r, 120);
+    // The wall reaches the top of the 4:3 window (a shorter wall left a black strip there).
+    EXPECT_GT(pixel({dv::V::w_2() - 300, dv::V::h() - 2}).r, 40);
     // The bar's first page, the flower just used back in its place, shows through the bar's
     // light cover (an opaque cover from another activity's table once hid every one of them).
     auto bar = main()->_scrollview;
