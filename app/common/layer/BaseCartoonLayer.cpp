@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/A.h"
+#include "framework/Random.h"
 #include "framework/Screen.h"
 #include "host/Settings.h"
 
@@ -67,6 +68,29 @@ void BaseCartoonLayer::appearFrame(eng::Node* frame, std::function<void()> fn, f
                  if (fn) fn();
              })})
         .at(frame);
+}
+
+void BaseCartoonLayer::playNextTalk() {
+    if (_speakId.empty()) {
+        _speakId = {1, 2, 3};
+        dv::T::shuffle(_speakId);
+    }
+    const int clip = _speakId.front();
+    _speakId.erase(_speakId.begin());
+    if (_panda) _panda->play("bcpobo_putongsh3_2_" + std::to_string(clip), 0, 0);
+}
+
+void BaseCartoonLayer::endTalkAfter(float seconds) {
+    performWithDelay(
+        [this] {
+            if (_panda) _panda->speakEndReally();
+        },
+        seconds);
+}
+
+void BaseCartoonLayer::shrinkAway(const std::shared_ptr<eng::Node>& frame) {
+    if (!eng::alive(frame)) return;
+    dv::A::line({dv::A::scaleTo(0.3f, 0), dv::A::remove()}).at(frame);
 }
 
 }  // namespace common

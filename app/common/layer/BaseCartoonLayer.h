@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/Armature.h"
 #include "framework/Node.h"
@@ -56,6 +57,16 @@ public:
     std::shared_ptr<CartoonPanda> _panda;
     eng::Vec2 _framePos;
     float _frameDelayTime = 0;
+    // Talk clips 1 to 3 not yet played in this round.
+    std::vector<int> _speakId;
+
+    // ---- steps the intros share ----------------------------------------------------------
+    // One of the three talk clips on the heroine, each once per round in a fresh random order.
+    void playNextTalk();
+    // Ends the heroine's talk after the seconds (she may be gone by then).
+    void endTalkAfter(float seconds);
+    // The bubble shrinks away in 0.3 s and is removed; nothing when it is gone.
+    static void shrinkAway(const std::shared_ptr<eng::Node>& frame);
 
     // ---- used by the heroine ------------------------------------------------------------
     void talkOver();

@@ -23,22 +23,10 @@ void Cartoon::speak() {
     const float l1 = voiceTime("v237139", 3), l2 = voiceTime("v237140", 5);
     dv::soundVoice::play("237139");
     performWithDelay([] { dv::soundVoice::play("237140"); }, l1);
-    performWithDelay(
-        [this] {
-            if (_panda) _panda->speakEndReally();
-        },
-        l1 + l2);
+    endTalkAfter(l1 + l2);
 }
 
-void Cartoon::speaking() {
-    if (_speakId.empty()) {
-        _speakId = {1, 2, 3};
-        dv::T::shuffle(_speakId);
-    }
-    const int n = _speakId.front();
-    _speakId.erase(_speakId.begin());
-    if (_panda) _panda->play("bcpobo_putongsh3_2_" + std::to_string(n), 0, 0);
-}
+void Cartoon::speaking() { playNextTalk(); }
 
 void Cartoon::loadImageFrame() {
     if (_frame) return;
@@ -47,10 +35,7 @@ void Cartoon::loadImageFrame() {
     _frame->to(this, 5);
 }
 
-void Cartoon::removeImageFrame() {
-    if (!eng::alive(_frame)) return;
-    dv::A::line({dv::A::scaleTo(0.3f, 0), dv::A::remove()}).at(_frame);
-}
+void Cartoon::removeImageFrame() { shrinkAway(_frame); }
 
 void Cartoon::gameStart() {
     auto* scene = dynamic_cast<Farmlandharvest*>(getScene());

@@ -28,7 +28,6 @@ public:
 
     std::shared_ptr<Frame> _frame;
     // Talk clips 1 to 3 not yet played in this shuffle.
-    std::vector<int> _speakId;
 };
 
 }  // namespace farmlandharvest

@@ -23,8 +23,6 @@ public:
     // How long she talks, in seconds.
     static constexpr float kTalk = 3;
 
-    // Talk clips 1 to 3 not yet played in this round.
-    std::vector<int> _speakId;
     std::shared_ptr<Frame> _frame;
     bool _started = false;
 };

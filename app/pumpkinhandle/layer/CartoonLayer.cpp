@@ -16,22 +16,10 @@ Cartoon::Cartoon() { setClassName("Cartoon"); }
 void Cartoon::speak() {
     performWithDelay([] { dv::soundVoice::play(kIntroVoice); }, 0.3f);
     const float talk = static_cast<float>(dv::soundVoice::getVoiceTime(std::string("v") + kIntroVoice, 3)) + 1;
-    performWithDelay(
-        [this] {
-            if (_panda) _panda->speakEndReally();
-        },
-        talk);
+    endTalkAfter(talk);
 }
 
-void Cartoon::speaking() {
-    if (_speakId.empty()) {
-        _speakId = {1, 2, 3};
-        dv::T::shuffle(_speakId);
-    }
-    const int clip = _speakId.front();
-    _speakId.erase(_speakId.begin());
-    if (_panda) _panda->play("bcpobo_putongsh3_2_" + std::to_string(clip), 0, 0);
-}
+void Cartoon::speaking() { playNextTalk(); }
 
 void Cartoon::loadImageFrame() {
     if (_frame) return;
@@ -41,10 +29,7 @@ void Cartoon::loadImageFrame() {
     _frame->bindTouch();
 }
 
-void Cartoon::removeImageFrame() {
-    if (!eng::alive(_frame)) return;
-    dv::A::line({dv::A::scaleTo(0.3f, 0), dv::A::remove()}).at(_frame);
-}
+void Cartoon::removeImageFrame() { shrinkAway(_frame); }
 
 void Cartoon::gameStart() {
     if (_started) return;

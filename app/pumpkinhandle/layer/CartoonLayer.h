@@ -20,7 +20,6 @@ public:
     void removeImageFrame() override;
     void gameStart() override;
 
-    std::vector<int> _speakId;
     std::shared_ptr<Frame> _frame;
     bool _started = false;
 };

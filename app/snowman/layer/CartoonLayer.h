@@ -20,8 +20,6 @@ public:
     void removeImageFrame() override;
     void gameStart() override;
 
-    // Talk clips 1 to 3 not yet played in this round.
-    std::vector<int> _speakId;
     // The bubble once made; it is never made twice.
     std::shared_ptr<Frame> _frame;
 };

@@ -14,7 +14,6 @@ class Frame;
 class Cartoon : public common::BaseCartoonLayer {
 public:
     // The talk clips, dealt from a bag so that every three calls play each once.
-    static constexpr const char* kTalks[3] = {"bcpobo_putongsh3_2_1", "bcpobo_putongsh3_2_2", "bcpobo_putongsh3_2_3"};
 
     Cartoon();
 
@@ -26,7 +25,6 @@ public:
     void gameStart() override;
 
     std::shared_ptr<Frame> _frame;
-    std::vector<std::string> _talkBag;
     bool _started = false;
 };
 

@@ -16,22 +16,10 @@ Cartoon::Cartoon() { setClassName("Cartoon"); }
 void Cartoon::speak() {
     performWithDelay([] { soundVoice::play("237199"); }, 0.3f);
     auto talk = static_cast<float>(soundVoice::getVoiceTime("v237199", 3));
-    performWithDelay(
-        [this] {
-            if (_panda) _panda->speakEndReally();
-        },
-        talk + 1);
+    endTalkAfter(talk + 1);
 }
 
-void Cartoon::speaking() {
-    if (_talkBag.empty()) {
-        _talkBag.assign(std::begin(kTalks), std::end(kTalks));
-        T::shuffle(_talkBag);
-    }
-    std::string clip = _talkBag.back();
-    _talkBag.pop_back();
-    if (_panda) _panda->play(clip, 0, 0);
-}
+void Cartoon::speaking() { playNextTalk(); }
 
 void Cartoon::loadImageFrame() {
     if (_frame) return;
@@ -39,10 +27,7 @@ void Cartoon::loadImageFrame() {
     _frame->to(this, 5).p(_framePos).anchor(0, 0.43f).scale(0);
 }
 
-void Cartoon::removeImageFrame() {
-    if (!eng::alive(_frame)) return;
-    A::line({A::scaleTo(0.3f, 0), A::remove()}).at(_frame);
-}
+void Cartoon::removeImageFrame() { shrinkAway(_frame); }
 
 void Cartoon::gameStart() {
     if (auto* scene = getScene())

@@ -163,7 +163,7 @@ TEST_F(Serving, ThreeTalksPlayEachClipOnceAndTheFourthStartsAFreshBag) {
     auto* cartoon = scene()->getCartoonLayer<warmsoup::Cartoon>();
     ASSERT_TRUE(cartoon);
     advance(0.1f);
-    const std::set<std::string> all(std::begin(warmsoup::Cartoon::kTalks), std::end(warmsoup::Cartoon::kTalks));
+    const std::set<std::string> all{"bcpobo_putongsh3_2_1", "bcpobo_putongsh3_2_2", "bcpobo_putongsh3_2_3"};
     std::set<std::vector<std::string>> orders;
     for (int bag = 0; bag < 8; ++bag) {
         std::vector<std::string> three;
