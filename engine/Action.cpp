@@ -1,9 +1,11 @@
 #include "engine/Action.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Director.h"
 #include "engine/Errors.h"
+#include "engine/actions/IntervalRun.h"
 
 namespace eng {
 
@@ -148,26 +150,20 @@ void ActionManager::clear() {
 
 namespace {
 
-class DelayedCallRun : public ActionRun {
+// Counts its time like every timed action (double, with the same end tolerance), so a
+// delayed call of t seconds runs in the same step as an action list's delay(t).
+class DelayedCallRun : public IntervalRun {
 public:
-    DelayedCallRun(std::function<void()> fn, float t) : fn_(std::move(fn)), left_(t) {}
+    DelayedCallRun(std::function<void()> fn, float t) : IntervalRun(t), fn_(std::move(fn)) {}
     float advance(float dt) override {
-        if (done_) return dt;
-        if (dt < left_ - 1e-6f) {
-            left_ -= dt;
-            return 0;
-        }
-        float rest = dt - left_;
-        done_ = true;
-        if (fn_) fn_();
-        return rest < 0 ? 0 : rest;
+        float rest = IntervalRun::advance(dt);
+        if (done() && fn_) std::exchange(fn_, nullptr)();
+        return rest;
     }
-    bool done() const override { return done_; }
+    void update(float) override {}
 
 private:
     std::function<void()> fn_;
-    float left_;
-    bool done_ = false;
 };
 
 class DelayedCall : public Action {

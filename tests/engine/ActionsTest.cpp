@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/Director.h"
@@ -72,6 +73,46 @@ TEST_F(ActionsTest, CallbackAfterDelaysRunsInTheFrameThatReachesTheTotal) {
         steps.push_back(makeCallFunc([&] { called = true; }));
         node->runAction(makeSequence(steps));
         EXPECT_EQ(frameWhen([&] { return called; }), c.frame) << "delays " << c.delays.size() << " x " << c.delays[0];
+    }
+}
+
+// A delayed call of t seconds runs in the first step at or after t, as an action list's
+// delay(t) does, also when each call starts the next one: chains do not drift a frame a link.
+TEST_F(ActionsTest, DelayedCallsAndTheirChainsFireInTheFrameThatReachesTheirTime) {
+    struct Case {
+        std::vector<float> chain;  // each delayed call starts the next one
+        int frame;                 // the last call's frame: its total time x 60
+    };
+    const Case cases[] = {
+        {{0.5f}, 30},  {{1}, 60},          {{2.5f}, 150},         {{4}, 240},
+        {{6.5f}, 390}, {{2.5f, 4}, 390},   {{2.5f, 4, 1}, 450},   {{0.5f, 1, 2.5f, 4, 6.5f}, 870},
+        {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 600},
+    };
+    for (const Case& c : cases) {
+        Director::reset();
+        scene = Scene::create();
+        Director::get().runWithScene(scene);
+        node = Node::create();
+        scene->addChild(node);
+        std::vector<int> viaCalls, viaList;
+        int frame = 0;
+        std::function<void(size_t)> link = [&](size_t i) {
+            node->performWithDelay([&, i] {
+                viaCalls.push_back(frame);
+                if (i + 1 < c.chain.size()) link(i + 1);
+            }, c.chain[i]);
+        };
+        link(0);
+        std::vector<ActionPtr> steps;
+        for (float d : c.chain) {
+            steps.push_back(makeDelay(d));
+            steps.push_back(makeCallFunc([&] { viaList.push_back(frame); }));
+        }
+        node->runAction(makeSequence(steps));
+        for (frame = 1; frame <= c.frame + 5; ++frame) Director::get().step(kFrame);
+        ASSERT_EQ(viaCalls.size(), c.chain.size());
+        EXPECT_EQ(viaCalls.back(), c.frame) << "chain of " << c.chain.size() << " from " << c.chain[0];
+        EXPECT_EQ(viaCalls, viaList) << "chain of " << c.chain.size() << " from " << c.chain[0];
     }
 }
 

@@ -21,7 +21,9 @@ void Character::movementHandler(int type, const std::string& clip) {
         }
 }
 
-void Character::later(float seconds, std::function<void()> fn) { performWithDelay(std::move(fn), seconds); }
+eng::ActionHandle Character::later(float seconds, std::function<void()> fn) {
+    return performWithDelay(std::move(fn), seconds);
+}
 
 void Character::footprints(eng::Vec2 at) {
     Main* main = _layer.get();

@@ -38,7 +38,7 @@ public:
     // The body mask, or null (none yet, or gone).
     [[nodiscard]] Tinted* mask() const { return live(_mask); }
     // fn after `seconds`, bound to this character: it goes when the character goes.
-    void later(float seconds, std::function<void()> fn);
+    eng::ActionHandle later(float seconds, std::function<void()> fn);
 
     MainRef _layer;
     std::optional<eng::Vec2> _iniP;

@@ -85,7 +85,7 @@ void Mom::speakfirst() {
     getBone("npb_yumao").hide();
     play("npb_sh1_1");
     soundVoice::play("237187");
-    later(static_cast<float>(soundVoice::getVoiceTime("v237187", 3)), [this] { play("npb_sh1_3"); });
+    _safetyLine = later(static_cast<float>(soundVoice::getVoiceTime("v237187", 3)), [this] { play("npb_sh1_3"); });
 }
 
 void Mom::breath() {
@@ -108,6 +108,10 @@ void Mom::play_standBy() {
 }
 
 void Mom::paly_hungry() {
+    // The hunger turn replaces the safety line, whatever the voices' lengths: a line still
+    // to come would cut "npb_zhuantou" short, and an interrupted clip sends no end event.
+    _firstSpeak = false;
+    if (_safetyLine) _safetyLine->stop();
     getBone("xnpb_yumao").show();
     getBone("npb_yumao").show();
     play("npb_zhuantou");

@@ -46,6 +46,8 @@ public:
     std::vector<int> _preStandbyIds;
     std::optional<eng::ActionHandle> _standbyAction;
     bool _mouthOpen = false;
+    // The safety line's delayed "npb_sh1_3", stopped when the hunger turn comes first.
+    std::optional<eng::ActionHandle> _safetyLine;
 
 protected:
     [[nodiscard]] std::span<const Follow> follows() const override;

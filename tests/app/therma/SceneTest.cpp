@@ -259,5 +259,25 @@ TEST_F(ThermaScene_, VoicesWithoutLengthsUseTheirFallbacks) {
     EXPECT_NEAR(now() - suggestion, 4, 2.5 / 60);  // v237191
 }
 
+// At start stage 3 the hunger turn follows the safety line by the voices' lengths; whatever
+// they are, the mother turns to the heroine, makes her suggestion and the egg popup opens.
+TEST_F(ThermaScene_, TheHungerTurnOpensTheEggsWhateverTheVoicesLast) {
+    struct Case {
+        double safety;  // v237187
+        double hunger;  // v237190
+    };
+    const Case cases[] = {{0.1, 0.1}, {3, 0.1}, {3, 1.0}, {3, 1.3}, {3, 1.5}, {3, 1.7}, {3, 1.95}, {3, 2.5},
+                          {0.1, 6},   {1.5, 1.5}, {6, 0.1}, {6, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "v237187 " << c.safety << " s, v237190 " << c.hunger << " s");
+        eng::Director::reset();
+        setLength("v237187", c.safety);
+        setLength("v237190", c.hunger);
+        ASSERT_TRUE(toLanding({.stage = 3}));
+        ASSERT_TRUE(advanceUntil([] { return played("v237191") == 1; }, 20));
+        EXPECT_TRUE(advanceUntil([] { return main()->stage() == Stage::Eggs; }, 20));
+    }
+}
+
 }  // namespace
 }  // namespace therma::test

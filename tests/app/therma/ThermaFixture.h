@@ -89,6 +89,12 @@ protected:
         reloadLengths_ = true;
     }
 
+    // Gives a clip a length for this test only.
+    void setLength(const std::string& clip, double seconds) {
+        eng::Mixer::get().setLength(clip, seconds);
+        reloadLengths_ = true;
+    }
+
 private:
     void restoreLengths() {
         if (!reloadLengths_) return;
