@@ -18,6 +18,23 @@ std::string seconds(double t) {
     return buf;
 }
 constexpr double kSameFrame = 1e-6;
+// "KIND a|b|c" matches "KIND a", "KIND b" and "KIND c".
+bool matches(const std::string& cue, const std::string& event) {
+    if (cue == event) return true;
+    size_t space = cue.find(' ');
+    if (space == std::string::npos || cue.find('|') == std::string::npos) return false;
+    const std::string kind = cue.substr(0, space + 1);
+    if (event.compare(0, kind.size(), kind) != 0) return false;
+    const std::string name = event.substr(kind.size());
+    size_t from = space + 1;
+    while (from <= cue.size()) {
+        size_t bar = cue.find('|', from);
+        if (bar == std::string::npos) bar = cue.size();
+        if (cue.compare(from, bar - from, name) == 0) return true;
+        from = bar + 1;
+    }
+    return false;
+}
 }  // namespace
 
 Recorder::Recorder() {
@@ -48,6 +65,15 @@ void Recorder::poll() {
     for (; banners_ < calls.size(); ++banners_) stamps_.push_back({"banner " + calls[banners_], t});
     for (auto& c : pendingClips_) stamps_.push_back({"clip " + c, t});
     pendingClips_.clear();
+    for (auto& w : watches_) {
+        bool now = w.holds();
+        if (now && !w.was) stamps_.push_back({"mark " + w.name, t});
+        w.was = now;
+    }
+}
+
+void Recorder::when(const std::string& name, std::function<bool()> holds) {
+    watches_.push_back({name, std::move(holds), false});
 }
 
 void Recorder::mark(const std::string& name) { stamps_.push_back({"mark " + name, eng::Director::get().time()}); }
@@ -81,7 +107,7 @@ std::string Recorder::dump(double from) const {
     for (size_t r = 0; r < script.size(); ++r) {
         const Cue& cue = script[r];
         for (size_t s = 0; s < stamps.size(); ++s) {
-            if (used[s] || stamps[s].event != cue.event || stamps[s].t < floor - kSameFrame) continue;
+            if (used[s] || !matches(cue.event, stamps[s].event) || stamps[s].t < floor - kSameFrame) continue;
             used[s] = true;
             match[r] = s;
             floor = stamps[s].t;

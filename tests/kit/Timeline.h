@@ -5,6 +5,7 @@
 //   host::game().enterScene("snowman");
 //   road.sweep();                                    // the road steps the director: all is recorded
 //   rec.mark("swept");                               // the test's own stamp, at this frame's time
+//   rec.when("pat", [&] { return shovel->_lock; });  // stamped each time it turns true
 //   road.finish();
 //   const kit::Script script = {
 //       {"entry snowman"},                            // no `from`: only its order is checked
@@ -22,7 +23,8 @@
 //   "entry SCENE"      every enterScene the game accepts;
 //   "banner CALL"      every advert call, "addAd" or "removeAd";
 //   "clip FIGURE/CLIP" every clip a character (armature) starts, FIGURE its armature name;
-//   "mark NAME"        what the test stamps with mark().
+//   "mark NAME"        what the test stamps with mark(), or a when() condition turning true.
+// A row's event may list alternatives, "sound sfx1|sfx2", for a sound picked at random.
 // Something done between two steps (the test entering a scene) is stamped at the next step.
 //
 // Rows match in table order: each takes the first stamp of its event that no row has taken and
@@ -34,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -59,6 +62,8 @@ public:
     Recorder& operator=(const Recorder&) = delete;
 
     void mark(const std::string& name);
+    // Stamps "mark NAME" at each step after which `holds` turns true (false before the first).
+    void when(const std::string& name, std::function<bool()> holds);
     [[nodiscard]] const std::vector<Stamp>& stamps() const { return stamps_; }
     // Time of the nth (0-based) stamp of the event; nothing when there are fewer.
     [[nodiscard]] std::optional<double> timeOf(const std::string& event, size_t nth = 0) const;
@@ -72,6 +77,12 @@ private:
     eng::Director::HookId hook_ = 0;
     size_t sounds_ = 0, entries_ = 0, banners_ = 0;
     std::vector<std::string> pendingClips_;
+    struct Watch {
+        std::string name;
+        std::function<bool()> holds;
+        bool was = false;
+    };
+    std::vector<Watch> watches_;
     std::vector<Stamp> stamps_;
 };
 

@@ -17,6 +17,8 @@ TEST_F(TimelineSelf, StampsEachKindAndChecksTheTable) {
     host::game().enterScene("select");
     advance(0.5f);
     kit::Recorder rec;
+    int frames = 0;
+    rec.when("tenth frame", [&] { return ++frames % 10 == 0; });
     eng::Mixer::get().play("timeline_a");  // between steps: stamped at the next step
     advance(1.0f);
     eng::Mixer::get().play("timeline_b");
@@ -32,13 +34,16 @@ TEST_F(TimelineSelf, StampsEachKindAndChecksTheTable) {
     EXPECT_EQ(rec.count("clip fpb/fpb_hx"), 1);
     const kit::Script good = {
         {"sound timeline_a"},
-        {"sound timeline_b", "sound timeline_a", 1.0},
+        {"mark tenth frame", "sound timeline_a", 9 * kit::kFrame},
+        {"mark tenth frame", "", 10 * kit::kFrame},
+        {"sound timeline_x|timeline_b", "sound timeline_a", 1.0},
         {"clip fpb/fpb_hx", "", 0},
-        {"banner addAd", "sound timeline_b", 0},
+        {"banner addAd", "sound timeline_x|timeline_b", 0},
         {"mark done", "", 0},
         {"entry snowman", "", kit::kFrame},
     };
     EXPECT_TRUE(kit::follows(rec, good, {"entry"}));
+    EXPECT_EQ(rec.count("mark tenth frame"), 9);  // 91 steps
 
     // A time off by two frames, an event that never came, an order turned round, an unlisted
     // entry under a strict kind: each fails, and the message names the row.
