@@ -9,13 +9,17 @@
 
 #include "tests/kit/Kit.h"
 #include "tests/play/Chaos.h"
+#include "tests/play/RiceRoad.h"
 #include "tests/play/SnowmanDriver.h"
+#include "tests/play/SoupRoad.h"
 
 namespace {
 
 // One row per activity; a road joins as tests/play/Chaos.h says.
 const std::vector<chaos::Activity>& activities() {
     static const std::vector<chaos::Activity> rows{
+        chaos::activity<ricekit::RiceRoad>("rice", 7, 8),
+        chaos::activity<soupkit::SoupRoad>("warmsoup", 10, 40),
         chaos::activity<snowplay::Driver>("snowman", 11, 30),
     };
     return rows;

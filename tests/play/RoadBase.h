@@ -84,8 +84,9 @@ struct RoadBase {
         const double end = simulated + limitSeconds;
         while (!road.handedBack()) {
             if (simulated >= end) {
-                if (failure.empty())
-                    failure = "no hand-back within " + std::to_string(static_cast<int>(limitSeconds)) + " s, stuck at " + stuckAt;
+                // A step's own wait that ran out is no failure by itself: the next look retries.
+                failure = "no hand-back within " + std::to_string(static_cast<int>(limitSeconds)) + " s, stuck at " +
+                          stuckAt + (failure.empty() ? "" : " (first miss: " + failure + ")");
                 return false;
             }
             road.nextStep();
