@@ -8,30 +8,22 @@
 #include "app/therma/node/Egg.h"
 #include "engine/render/Headless.h"
 #include "framework/Screen.h"
-#include "host/FrontEnd.h"
 #include "tests/app/therma/ThermaFixture.h"
 #include "tests/kit/BarPixels.h"
+#include "tests/kit/Shapes.h"
 
 namespace therma::test {
 namespace {
 
 using eng::Vec2;
 
-struct Shape {
-    const char* name;
-    int w, h;
-};
-void PrintTo(const Shape& s, std::ostream* os) { *os << s.w << " x " << s.h; }
-
-class SieveAtShape : public ThermaFixture, public ::testing::WithParamInterface<Shape> {
+class SieveAtShape : public ThermaFixture, public ::testing::WithParamInterface<kit::Shape> {
 protected:
     void SetUp() override {
         ThermaFixture::SetUp();
-        host::Settings s = host::settings();
-        host::fitWindow(s, static_cast<float>(GetParam().w), static_cast<float>(GetParam().h));
-        host::useSettings(s);
+        kit::useShape(GetParam());
         gl = eng::Headless::create(GetParam().w, GetParam().h);
-        if (gl) gl->renderer->setClearColor(kClear);
+        if (gl) gl->renderer->setClearColor(kit::kClearColour);
     }
     void TearDown() override {
         ThermaFixture::TearDown();
@@ -44,7 +36,6 @@ protected:
         advance(1.1f);
         return live(main()->_sieve) && live(main()->_sieve)->numberOfRunningActions() == 0;
     }
-    static constexpr eng::Color4B kClear{255, 0, 255, 255};
     std::unique_ptr<eng::Headless> gl;
 };
 
@@ -96,10 +87,7 @@ TEST_P(SieveAtShape, EveryEggOfTheSieveIsDrawnInsideTheWindow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SieveAtShape,
-                         ::testing::Values(Shape{"4x3", 1024, 768}, Shape{"16x9", 1366, 768},
-                                           Shape{"19x9", 2436, 1125}),
-                         [](const ::testing::TestParamInfo<Shape>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, SieveAtShape, ::testing::ValuesIn(kit::kShapes), kit::shapeName);
 
 }  // namespace
 }  // namespace therma::test
