@@ -55,6 +55,20 @@ public:
         return wait([] { return running() == "riceshelling"; }, 20, "the hand-over to riceshelling");
     }
 
+    // From the stand-in of "riceshelling" back to "select" by its back button.
+    bool backFromShelling() {
+        auto staging = stage("rice shelling");
+        if (!wait([] { return running() == "riceshelling" && find([](eng::Node* n) { return n->getClassName() == "BackButton"; }); },
+                  2, "the rice shelling's back button"))
+            return false;
+        advance(1);  // the fade in
+        auto* back = find([](eng::Node* n) { return n->getClassName() == "BackButton"; });
+        aim(find([](eng::Node* n) { return n->getName() == "note"; }), "rice shelling note");
+        aim(back, "back button");
+        tap(center(back));
+        return wait([] { return running() == "select"; }, 2, "select after the rice shelling");
+    }
+
     bool harvest() {
         auto staging = stage("harvest");
         for (int row = 1; row <= 3; ++row) {
@@ -122,6 +136,7 @@ public:
         auto* m = main();
         auto* bar = m->progressBar();
         if (!check(bar, "no drying bar")) return false;
+        aim(bar, "drying bar");
         if (hold) {
             aim(m->sunNode(), "sun");
             const Vec2 at = center(m->sunNode());

@@ -80,7 +80,7 @@ const Activity kActivities[] = {
     {"rice",
      [](std::string& failure) {
          ricekit::RiceRoad road;
-         const bool ok = road.play(false);
+         const bool ok = road.play(false) && road.backFromShelling();
          failure = road.failure;
          return ok;
      }},
