@@ -135,32 +135,21 @@ const std::vector<Known> kKnown = {
     {"warmsoup", "*", "outside:menu:menu item 3"},
     {"warmsoup", "*", "outside:menu:menu item 4"},
     {"warmsoup", "2436x1125", "road"},
-    {"warmsoup", "*", "uncovered:intro"},
-    {"warmsoup", "1024x768 1366x768", "uncovered:serve"},
     // pumpkin
     {"pumpkin", "*", "head:feed:fpb"},
-    {"pumpkin", "*", "uncovered:feed"},
-    {"pumpkin", "*", "uncovered:select"},
     // leaf
     {"leaf", "*", "head:finale:syfpb"},
     {"leaf", "1366x768 2436x1125", "outside:band:tick button"},
     {"leaf", "*", "outside:collect:basket"},
     {"leaf", "1366x768 2436x1125", "outside:skirt flowers:tick button"},
     {"leaf", "1024x768", "uncovered:band"},
-    {"leaf", "*", "uncovered:finale"},
-    {"leaf", "*", "uncovered:select"},
     // rice
     {"rice", "1024x768", "head:hand-over:fpbhz"},
     {"rice", "1024x768", "outside:harvest:harvester"},
-    {"rice", "1366x768 2436x1125", "uncovered:dry"},
-    {"rice", "*", "uncovered:hand-over"},
-    {"rice", "*", "uncovered:select"},
     // therma
     {"therma", "*", "covered:eggs:egg in the bowl 1"},
     {"therma", "1024x768 1366x768", "head:arrive:spb"},
     {"therma", "1024x768", "outside:eggs:egg 6"},
-    {"therma", "*", "uncovered:eating"},
-    {"therma", "*", "uncovered:select"},
 };
 
 void setWindow(int width, int height) {
