@@ -211,8 +211,8 @@ TEST_P(RiceTimelineRoads, FollowsItsScriptFromSelectToRiceShelling) {
     // The raking: a scrape sound at a time, 23722009 for a finger moving up, 23722010 else.
     const double raked = rec.timeOf("mark rake arrived").value_or(0), spread = rec.timeOf("sound sfx23720016").value_or(0);
     for (auto& s : rec.stamps()) {
-        if (s.t > raked && s.t < spread && s.event.starts_with("sound "))
-            EXPECT_TRUE(s.event == "sound sfx23722009" || s.event == "sound sfx23722010") << s.event << " at " << s.t;
+        if (s.t <= raked || s.t >= spread || !s.event.starts_with("sound ")) continue;
+        EXPECT_TRUE(s.event == "sound sfx23722009" || s.event == "sound sfx23722010") << s.event << " at " << s.t;
     }
     EXPECT_GT(rec.count("sound sfx23722010"), 0);
 
