@@ -109,7 +109,8 @@ private:
         if (touches > touches_) add("touch");
         if (touches < touches_) add("release");
         touches_ = touches;
-        if (auto* scene = eng::Director::get().getRunningScene()) walk(scene);
+        // During a fade the incoming scene already runs.
+        if (auto* scene = eng::Director::get().getActiveScene()) walk(scene);
         for (auto& m : marks_)
             if (!m.done && m.when()) {
                 m.done = true;
