@@ -277,6 +277,12 @@ protected:
 TEST_P(LeafTimeline, TheRoadFollowsTheScript) {
     ASSERT_TRUE(gl()) << "no headless GL ES 2.0 context";
     const bool tick = GetParam();
+    // The second ending plays on a 16:9 window, where the places take X_OFFSET.
+    if (!tick) {
+        host::fitWindow(host::settings(), 1366, 768);
+        host::apply(host::settings());
+        ASSERT_GT(X(), 80);
+    }
     timeline::Recorder rec;
     stages(rec);
     Road road;
@@ -294,6 +300,6 @@ TEST_P(LeafTimeline, TheRoadFollowsTheScript) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, LeafTimeline, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Ticks" : "AllSpots"; });
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "TicksAt4To3" : "AllSpotsAt16To9"; });
 
 }  // namespace

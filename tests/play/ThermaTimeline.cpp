@@ -189,7 +189,11 @@ protected:
     }
 };
 
-TEST_F(ThermaTimeline, ThePetalsRoadFollowsTheScript) {
+class ThermaTimelineByWindow : public ThermaTimeline, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(ThermaTimelineByWindow, ThePetalsRoadFollowsTheScript) {
+    host::fitWindow(host::settings(), static_cast<float>(GetParam().first), static_cast<float>(GetParam().second));
+    host::apply(host::settings());
     timeline::Recorder rec;
     markStart(rec);
     // What the child acts on, where the script puts it, when the stage is reached.
@@ -270,6 +274,13 @@ TEST_F(ThermaTimeline, ThePetalsRoadFollowsTheScript) {
     timeline::expect(rec, kHeroineEats, "the heroine eats");
     timeline::expect(rec, kMotherEatsAndCloses, "the mother eats, the closing");
 }
+
+// At 4:3 the offsets are (0, 40); at 16:9 X_OFFSET is about 89.
+INSTANTIATE_TEST_SUITE_P(Windows, ThermaTimelineByWindow,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{1366, 768}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& i) {
+                             return std::to_string(i.param.first) + "x" + std::to_string(i.param.second);
+                         });
 
 // The later start stages differ only in what the end of the pan's wait starts.
 TEST_F(ThermaTimeline, TheLaterStartStagesBranchAtTheEndOfTheWait) {
