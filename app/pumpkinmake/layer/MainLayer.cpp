@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/constant/Screen.h"
 #include "app/pumpkinmake/node/Agitator.h"
 #include "app/pumpkinmake/node/Bar.h"
 #include "app/pumpkinmake/node/Batching.h"
@@ -26,8 +27,8 @@ using namespace dv;
 
 namespace {
 
-float X() { return host::settings().X_OFFSET; }
-float Y() { return host::settings().Y_OFFSET; }
+using common::X;
+using common::Y;
 
 // The ingredients on the plate, in plate order.
 struct Ingredient {

@@ -57,11 +57,7 @@ struct Segment {
 };
 constexpr std::array<Segment, 2> kFireSegments{{{0.11, 2.024}, {2.025, 8.410}}};
 
-template <class T>
-T* live(const std::weak_ptr<T>& w) {
-    auto p = w.lock();
-    return p && !p->isDestroyed() ? p.get() : nullptr;
-}
+using eng::live;
 
 }  // namespace
 
@@ -280,10 +276,7 @@ void Main::loadPlate() {
 
 void Main::playPutParticle() {
     if (!live(_particle)) {
-        auto sparkle = P::newParticle("particle/caiye.plist", kPlateIn.x, kPlateIn.y);
-        sparkle->to(_viewNode, 99);
-        A::line({A::delay(1), A::remove()}).at(sparkle);
-        _particle = sparkle;
+        _particle = P::burst("particle/caiye.plist", _viewNode.get(), kPlateIn, 99, 1);
     }
     if (!_particleSound) {
         soundEffect::play("23728034");
