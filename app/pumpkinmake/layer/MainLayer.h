@@ -49,7 +49,6 @@ public:
     void playOrQuick();
     void loadBg();
     // Endless sway of a hanging spoon about the middle of its top edge.
-    void brethNode(eng::Node* node);
     void loadBowl();
     void loadPlate();
     void loadNodeInPlate();

@@ -98,14 +98,8 @@ void Pobo::encourage() {
     });
 }
 
-void Pobo::standbyAction() {
-    stopStandbyAction();
-    _standbyAction = A::cycle({A::delay(3), A::fn([this] { standbyNoTowel(); }), A::delay(3)}).at(this);
-}
-
 void Pobo::stopStandbyAction() {
-    if (_standbyAction) _standbyAction->stop();
-    _standbyAction.reset();
+    Character::stopStandbyAction();
     sound::stopSound(_standbyeffect);
     _standbyeffect = 0;
 }
