@@ -139,7 +139,8 @@ public:
         std::weak_ptr<eng::Node> popupRef = popup->weak();
         for (int hand : {2, 1}) {
             snowman::Glove* glove = popup->_glove[static_cast<size_t>(hand - 1)].get();
-            if (!until([&] { return !glove->_lock; }, 5, "glove " + std::to_string(hand))) return false;
+            // The gloves come after the popup's voice, which may last 6 s.
+            if (!until([&] { return !glove->_lock; }, 12, "glove " + std::to_string(hand))) return false;
             dragThrough(glove, {popup->_dottedlinePos[static_cast<size_t>(hand - 1)]});
             advance(0.9f);
         }
