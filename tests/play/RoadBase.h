@@ -17,6 +17,7 @@ struct RoadBase {
 
     std::string failure;   // empty while the road goes on
     double simulated = 0;  // seconds stepped
+    int stepsTaken = 0;    // steps taken by driveOn
 
     // ---- time and touch -----------------------------------------------------------------------
     void step() {
@@ -71,6 +72,33 @@ struct RoadBase {
         if (done()) return true;
         if (failure.empty()) failure = "no " + what;
         return false;
+    }
+
+    // ---- taking over ----------------------------------------------------------------------------
+    // The loop of a road that takes over from any moment: each turn, `next` takes the step that
+    // is ready (true) or nothing (false, and a frame passes), until `done` holds or `steps`
+    // steps were taken (none: no count). A step that fails leaves `failure` for this turn
+    // only; the next turn looks afresh. False when `limitSeconds` pass first, with `failure`
+    // saying where the play stood (`where`) and the last step that failed.
+    template <class Next, class Done, class Where>
+    bool driveOn(float limitSeconds, int steps, Next&& next, Done&& done, Where&& where) {
+        const double end = simulated + limitSeconds;
+        std::string lastTry;
+        int taken = 0;
+        while (!done() && (steps < 0 || taken < steps)) {
+            if (simulated >= end) {
+                failure = "no hand-back within " + std::to_string(static_cast<int>(limitSeconds)) + " s; at " + where() +
+                          (lastTry.empty() ? "" : " (last step: " + lastTry + ")");
+                return false;
+            }
+            failure.clear();
+            const double before = simulated;
+            if (next()) ++taken, ++stepsTaken;
+            if (simulated == before) step();
+            if (!failure.empty()) lastTry = failure;
+        }
+        failure.clear();
+        return true;
     }
 
     // ---- the tree -----------------------------------------------------------------------------
