@@ -235,5 +235,18 @@ template <class T>
     return p && !p->isDestroyed();
 }
 [[nodiscard]] inline bool alive(const Node* p) { return p && !p->isDestroyed(); }
+// The node behind a weak handle, or null once it is gone or destroyed. The pointer stays
+// good for the rest of the step: the engine keeps removed nodes until the step ends.
+template <class T>
+[[nodiscard]] T* live(const std::weak_ptr<T>& w) {
+    auto p = w.lock();
+    return p && !p->isDestroyed() ? p.get() : nullptr;
+}
+// The same for a handle kept as a plain node handle whose node is known to be a T (an
+// owner layer kept without its type, so that headers need not include each other).
+template <class T>
+[[nodiscard]] T* liveAs(const std::weak_ptr<Node>& w) {
+    return static_cast<T*>(live(w));
+}
 
 }  // namespace eng

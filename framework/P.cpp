@@ -1,10 +1,20 @@
 #include "framework/P.h"
 
+#include "framework/A.h"
+
 namespace dv::P {
 
 std::shared_ptr<Particle> newParticle(const std::string& plist, float x, float y) {
     auto p = Particle::create(plist);
     p->setPosition(x, y);
+    return p;
+}
+
+std::shared_ptr<Particle> burst(const std::string& plist, eng::Node* parent, eng::Vec2 at, int z, float seconds) {
+    if (!eng::alive(parent)) return nullptr;
+    auto p = newParticle(plist, at.x, at.y);
+    p->to(parent, z);
+    if (seconds > 0) A::line({A::delay(seconds), A::remove()}).at(p);
     return p;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Particle systems for the game's scenes.
 //
-//   auto burst = P::newParticle("particle/snowdian.plist", 140, 100);
-//   burst->to(drift, 5);
-//   burst->performWithDelay([w = eng::Node::Weak(burst)] { if (auto n = w.lock()) n->removeFromParent(); }, 1);
+//   auto p = P::newParticle("particle/snowdian.plist", 140, 100);
+//   p->to(drift, 5);
+//   P::burst("particle/snowdian.plist", drift, {140, 100}, 5, 1);   // the same, gone after 1 s
 #include <memory>
 #include <string>
 
@@ -20,6 +20,10 @@ namespace P {
 // A particle system from the plist, placed at (x, y) and not yet added to a parent. A
 // missing plist gives an emitter that emits nothing (and one log line).
 [[nodiscard]] std::shared_ptr<Particle> newParticle(const std::string& plist, float x, float y);
+
+// A one-off effect: a particle system added to `parent` at `at` and z, removed `seconds`
+// later (kept when `seconds` is 0). Null, and nothing made, when the parent is gone.
+std::shared_ptr<Particle> burst(const std::string& plist, eng::Node* parent, eng::Vec2 at, int z, float seconds);
 
 }  // namespace P
 }  // namespace dv

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -73,9 +74,29 @@ bool readPng(const std::string& path, Image& out) {
 }
 
 namespace {
+// The temporary files of earlier writes of `path` that never reached their rename (the
+// process was killed half-way): "<name>.XXXXXX" beside it, six letters or digits.
+void removeLeftovers(const std::string& path) {
+    const fs::path photo(path);
+    const std::string prefix = photo.filename().string() + ".";
+    std::error_code ec;
+    fs::directory_iterator it(photo.parent_path().empty() ? fs::path(".") : photo.parent_path(), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const bool stamp = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                                       [](unsigned char c) { return std::isalnum(c) != 0; });
+        std::error_code typeError;
+        if (!stamp || !it->is_regular_file(typeError)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) logLine("png: removed the leftover " + it->path().string());
+    }
+}
+
 // Writes to a temporary file in the same folder and renames it over the path, so a failed
 // write (a full disk) leaves the earlier file as it was.
 bool writeReplacing(const std::string& path, png_image& img, const uint8_t* rgba) {
+    removeLeftovers(path);
     std::string tmp = path + ".XXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) {

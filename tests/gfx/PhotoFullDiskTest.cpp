@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/ColorRect.h"
 #include "engine/Log.h"
@@ -93,4 +97,69 @@ TEST_F(PhotoFullDisk, ASecondPhotoOnAFullDiskLeavesTheFirstWhole) {
     ASSERT_TRUE(dv::SO::shot({.nodes = {red}, .rect = {0, 0, 160, 120}, .path = path}));
     ASSERT_TRUE(readPng(path, img));
     EXPECT_EQ(img.rgba[kRedAt + 2], 255) << "now blue";
+}
+
+namespace {
+// Files in `folder`, by name.
+std::vector<std::string> names(const std::filesystem::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Writes a 160 x 120 picture to `path` in a child process that the system kills half-way
+// (the file size limit is passed with SIGXFSZ at its default action), as a power cut or a
+// killed app would; returns whether the child died by that signal.
+bool killedWrite(const std::string& path) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        rlimit none{0, 0};
+        setrlimit(RLIMIT_CORE, &none);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit small{64, 64};
+        setrlimit(RLIMIT_FSIZE, &small);
+        std::vector<uint8_t> noise(160 * 120 * 4);
+        for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>(i * 2654435761u >> 13);
+        (void)writePng(path, 160, 120, noise.data());
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+}
+}  // namespace
+
+TEST_F(PhotoFullDisk, AWriteKilledHalfWayLeavesNoTemporaryFileAfterTheNextWrite) {
+    gfxtest::TempDir dir;
+    auto scene = Scene::create();
+    auto red = ColorRect::create({255, 0, 0, 255}, {100, 100});
+    red->setPosition(0, 0);
+    scene->addChild(red);
+    Director::get().runWithScene(scene);
+    const std::string path = dir / "photos/snowman.png";
+    ASSERT_TRUE(dv::SO::shot({.nodes = {red}, .rect = {0, 0, 160, 120}, .path = path}));
+    // A killed write of this photo, one of another photo, an older leftover and files that
+    // only look alike.
+    ASSERT_TRUE(killedWrite(path));
+    ASSERT_TRUE(killedWrite(dir / "photos/skirt.png"));
+    std::ofstream(dir.path / "photos/snowman.png.Zz9Yy8") << "\x89PNG";
+    for (const char* keep : {"snowman.png.old", "snowman.png.AB12", "snowman.png.Ab-12c"})
+        std::ofstream(dir.path / "photos" / keep) << "kept";
+    const auto before = names(dir.path / "photos");
+    ASSERT_EQ(before.size(), 7u) << "the killed writes left their temporary files";
+
+    red->setColor4B({0, 0, 255, 255});
+    ASSERT_TRUE(dv::SO::shot({.nodes = {red}, .rect = {0, 0, 160, 120}, .path = path}));
+    const auto after = names(dir.path / "photos");
+    std::string skirtLeftover;
+    for (const auto& n : before)
+        if (n.rfind("skirt.png.", 0) == 0) skirtLeftover = n;
+    ASSERT_EQ(skirtLeftover.size(), std::string("skirt.png.").size() + 6);
+    const std::vector<std::string> expected{skirtLeftover, "snowman.png", "snowman.png.AB12", "snowman.png.Ab-12c",
+                                            "snowman.png.old"};
+    EXPECT_EQ(after, expected) << "only this photo's leftovers are gone";
+    Image img;
+    ASSERT_TRUE(readPng(path, img));
+    EXPECT_EQ(img.rgba[kRedAt + 2], 255) << "the new photo is whole";
 }

@@ -93,8 +93,7 @@ bool Scrollview::containsWorld(eng::Vec2 world) const {
 }
 
 Item* Scrollview::lockHolder() const {
-    auto n = lockHolder_.lock();
-    return n && !n->isDestroyed() ? static_cast<Item*>(n.get()) : nullptr;
+    return eng::liveAs<Item>(lockHolder_);
 }
 
 void Scrollview::setLockHolder(Item* item) {

@@ -236,6 +236,10 @@ public:
     // limitPointInRect on two numbers.
     [[nodiscard]] std::pair<float, float> limitRect(float x, float y, std::optional<eng::Rect> rect = std::nullopt) const;
 
+    // The five 0.1 s steps of the drop bounce around scale s, with strength k: to (s + 0.15k,
+    // s - 0.1k), (s + 0.1k, s - 0.05k), s, (s + 0.1k, s - 0.05k), s. For nodes that bounce
+    // without the busy flag of `feedback`.
+    [[nodiscard]] static dv::A::Steps bounceSteps(float s, float k = 1);
     // The drop bounce (0.5 s) around the mean of the node's scales, then fn; ignored while one runs.
     void feedback(NodeArg node, std::optional<float> strength = std::nullopt, std::function<void()> fn = {});
     // A squash around scale (the node's x scale); no busy flag.

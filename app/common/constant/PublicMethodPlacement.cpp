@@ -94,14 +94,17 @@ void PublicMethod::feedback(NodeArg node, std::optional<float> strength, std::fu
     if (st.isfirst) return;
     st.isfirst = true;
     const float s = (n->getScaleX() + n->getScaleY()) / 2;
-    const float k = strength.value_or(1.0f);
-    dv::A::line({dv::A::scaleTo(0.1f, s + 0.15f * k, s - 0.1f * k), dv::A::scaleTo(0.1f, s + 0.1f * k, s - 0.05f * k),
-                 dv::A::scaleTo(0.1f, s), dv::A::scaleTo(0.1f, s + 0.1f * k, s - 0.05f * k), dv::A::scaleTo(0.1f, s),
-                 dv::A::fn([this, n, fn = std::move(fn)] {
-                     of(n).isfirst = false;
-                     if (fn) fn();
-                 })})
-        .at(n);
+    dv::A::Steps steps = bounceSteps(s, strength.value_or(1.0f));
+    steps.push_back(dv::A::fn([this, n, fn = std::move(fn)] {
+        of(n).isfirst = false;
+        if (fn) fn();
+    }));
+    dv::A::line(std::move(steps)).at(n);
+}
+
+dv::A::Steps PublicMethod::bounceSteps(float s, float k) {
+    return {dv::A::scaleTo(0.1f, s + 0.15f * k, s - 0.1f * k), dv::A::scaleTo(0.1f, s + 0.1f * k, s - 0.05f * k),
+            dv::A::scaleTo(0.1f, s), dv::A::scaleTo(0.1f, s + 0.1f * k, s - 0.05f * k), dv::A::scaleTo(0.1f, s)};
 }
 
 void PublicMethod::shakeNodeDuang(NodeArg node, std::optional<float> scale) {

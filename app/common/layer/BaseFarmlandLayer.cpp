@@ -133,7 +133,8 @@ void Farmland::loadView() {
 void Farmland::loadCloud() {
     const float x = host::settings().X_OFFSET;
     for (size_t i = 0; i < kClouds.size(); ++i) {
-        auto cloud = dv::D::img("farmlandharvest/cloud" + std::to_string(i % 2 + 1) + ".png");
+        // Pictures 2, 1, 2, 1 from left to right.
+        auto cloud = dv::D::img("farmlandharvest/cloud" + std::to_string((i + 1) % 2 + 1) + ".png");
         cloud->to(_emptyNode, 3).p(kClouds[i].x - x, kClouds[i].y);
         cloudFloatAction(cloud.get());
     }

@@ -1,9 +1,10 @@
 #pragma once
 // One autumn leaf that falls across screen 1 by itself. Its owner adds it at the bottom-left
 // corner of screen 1, so the values it is given are screen-1 design points: it starts above
-// the top edge near the right at `posX` and drifts down and left, swaying and turning, to
-// `endPos`, showing `leaf1` or `leaf2` at random. On arrival it stays where it fell (its
-// owner never removes it; it is part of the scenery from then on).
+// the top edge 60 to 360 points left of `posX` and drifts down and left, swaying and turning,
+// to a random point on the ground 250 to 450 points further left, showing `leaf1` or `leaf2`
+// at random. On arrival it stays where it fell (its owner never removes it; it is part of
+// the scenery from then on).
 #include <string>
 
 #include "engine/Math.h"
@@ -14,7 +15,7 @@ namespace common {
 struct LeafParams {
     eng::Node* main = nullptr;  // the owning layer (not kept)
     float posX = 0;             // x of the start above the top edge
-    eng::Vec2 endPos;           // where it comes to rest
+    eng::Vec2 endPos;           // the caller's end point; the leaf draws its own rest point
     std::string leaf1, leaf2;   // the two pictures, one chosen
 };
 

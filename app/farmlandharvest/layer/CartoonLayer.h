@@ -27,7 +27,6 @@ public:
     [[nodiscard]] static float voiceTime(const char* clip, float fallback);
 
     std::shared_ptr<Frame> _frame;
-    // Talk clips 1 to 3 not yet played in this shuffle.
 };
 
 }  // namespace farmlandharvest

@@ -1,6 +1,7 @@
 #include "app/farmlandharvest/layer/MainLayer.h"
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/constant/Screen.h"
 #include "app/farmlandharvest/node/Bar.h"
 #include "app/farmlandharvest/node/Harvester.h"
 #include "app/farmlandharvest/node/Loading.h"
@@ -23,8 +24,8 @@ using eng::Vec2;
 
 namespace {
 
-float X() { return host::settings().X_OFFSET; }
-float Y() { return host::settings().Y_OFFSET; }
+using common::X;
+using common::Y;
 
 // The drive sound: the stretch from 0.81 s to 7.8 s repeats while the harvester drives.
 constexpr double kDriveLoopEnd = 7.8;
@@ -38,13 +39,7 @@ float Main::rowY(int row) { return 340 - 90 * static_cast<float>(row - 1) + Y();
 
 Harvester* Main::harvester() const { return eng::alive(_harvester) ? _harvester.get() : nullptr; }
 
-namespace {
-template <class T>
-T* live(const std::weak_ptr<T>& w) {
-    auto p = w.lock();
-    return p && !p->isDestroyed() ? p.get() : nullptr;
-}
-}  // namespace
+using eng::live;
 
 TextureSprite* Main::grassmat() const { return live(_grassmat); }
 Rake* Main::rakeNode() const { return live(_rakeNode); }

@@ -21,10 +21,7 @@ Bar::Bar(const Params& params) : _image(params.image) {
     if (params.layer) _layer = params.layer->weak();
 }
 
-Main* Bar::main() const {
-    auto m = _layer.lock();
-    return m && !m->isDestroyed() ? static_cast<Main*>(m.get()) : nullptr;
-}
+Main* Bar::main() const { return eng::liveAs<Main>(_layer); }
 
 void Bar::onRender() {
     loadRenderOtherwise();

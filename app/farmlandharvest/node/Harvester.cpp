@@ -34,10 +34,7 @@ Harvester::Harvester(const Params& params)
     if (params.main) _main = params.main->weak();
 }
 
-Main* Harvester::main() const {
-    auto m = _main.lock();
-    return m && !m->isDestroyed() ? static_cast<Main*>(m.get()) : nullptr;
-}
+Main* Harvester::main() const { return eng::liveAs<Main>(_main); }
 
 void Harvester::onRender() {
     tyreParticle();

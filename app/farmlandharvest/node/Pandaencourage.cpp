@@ -19,8 +19,7 @@ void Pandaencourage::movementHandler(int type, const std::string& clip) {
     } else if (type == eng::Armature::kLoopComplete && clip == "fpb_sh1_2") {
         if (++_time >= kTalkLoops) play("fpb_sh1_3", 0, 0);
     } else if (type == eng::Armature::kComplete && clip == "fpb_sh1_3") {
-        auto m = _main.lock();
-        if (m && !m->isDestroyed()) static_cast<Main*>(m.get())->enterNext();
+        if (Main* m = eng::liveAs<Main>(_main)) m->enterNext();
     }
 }
 

@@ -20,10 +20,7 @@ Rake::Rake(Main* main) : SpriteTouch("farmlandharvest/rake.png") {
     _rect = {280 + _originNew + x, 10 + y, 515, 180};
 }
 
-Main* Rake::main() const {
-    auto m = _main.lock();
-    return m && !m->isDestroyed() ? static_cast<Main*>(m.get()) : nullptr;
-}
+Main* Rake::main() const { return eng::liveAs<Main>(_main); }
 
 void Rake::onRender() {
     opacity(0);

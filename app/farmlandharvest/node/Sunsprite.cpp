@@ -19,10 +19,7 @@ Sunsprite::Sunsprite(const Params& params)
     if (params.layer) _layer = params.layer->weak();
 }
 
-Main* Sunsprite::main() const {
-    auto m = _layer.lock();
-    return m && !m->isDestroyed() ? static_cast<Main*>(m.get()) : nullptr;
-}
+Main* Sunsprite::main() const { return eng::liveAs<Main>(_layer); }
 
 void Sunsprite::onRender() { loadSunshine(); }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/constant/Screen.h"
 #include "app/manualcollect/node/Leaf.h"
 #include "framework/A.h"
 #include "framework/D.h"
@@ -19,8 +20,8 @@ namespace manualcollect {
 
 namespace {
 
-float X() { return host::settings().X_OFFSET; }
-float BG() { return host::settings().BG_SCALE; }
+using common::X;
+using common::BG;
 
 struct Place {
     const char* file;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/constant/Screen.h"
 #include "app/manualcollect/layer/MainLayer.h"
 #include "framework/A.h"
 #include "framework/D.h"
@@ -18,7 +19,7 @@ namespace manualcollect {
 
 namespace {
 
-float X() { return host::settings().X_OFFSET; }
+using common::X;
 
 constexpr std::array<eng::Vec2, 5> kSlots{{{142.1f, 72.3f}, {200.4f, 77.6f}, {110.6f, 69.4f}, {205.7f, 80.5f}, {162.8f, 71.8f}}};
 
@@ -50,14 +51,7 @@ const std::array<std::vector<eng::Vec2>, 9>& innerPoints() {
 }
 
 void particleAt(eng::Node* parent, const std::string& plist, eng::Vec2 at, int z, float seconds) {
-    if (!eng::alive(parent)) return;
-    auto p = dv::P::newParticle(plist, at.x, at.y);
-    p->to(parent, z);
-    p->performWithDelay(
-        [w = eng::Node::Weak(p)] {
-            if (auto n = w.lock()) n->removeFromParent(true);
-        },
-        seconds);
+    dv::P::burst(plist, parent, at, z, seconds);
 }
 
 }  // namespace

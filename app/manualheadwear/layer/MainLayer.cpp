@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/constant/Screen.h"
 #include "app/manualheadwear/node/Leaf.h"
 #include "app/manualheadwear/node/Rattan.h"
 #include "app/manualheadwear/node/Twinerattan.h"
@@ -19,9 +20,9 @@ namespace manualheadwear {
 
 namespace {
 
-float X() { return host::settings().X_OFFSET; }
-float Y() { return host::settings().Y_OFFSET; }
-float BG() { return host::settings().BG_SCALE; }
+using common::X;
+using common::Y;
+using common::BG;
 
 constexpr eng::Vec2 kPlatePlace{747.1f, 163.4f};  // x without X_OFFSET
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/constant/Screen.h"
 #include "app/manualskirt/node/Flower.h"
 #include "app/manualskirt/node/Frame.h"
 #include "app/manualskirt/node/Frampobo.h"
@@ -23,9 +24,9 @@ namespace manualskirt {
 
 namespace {
 
-float X() { return host::settings().X_OFFSET; }
-float Y() { return host::settings().Y_OFFSET; }
-float BG() { return host::settings().BG_SCALE; }
+using common::X;
+using common::Y;
+using common::BG;
 
 std::shared_ptr<dv::Sprite> iris(Main* layer, eng::Vec2 centre, float radius) {
     auto mask = common::PMethod.loadMask({.imgPath = "loading/bg.png", .parent = layer, .pos = centre});

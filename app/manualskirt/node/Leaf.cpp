@@ -19,15 +19,7 @@ constexpr std::array<eng::Color3B, 6> kLeafColours{
     {{255, 158, 68}, {255, 58, 89}, {255, 79, 107}, {255, 188, 46}, {230, 32, 26}, {255, 110, 41}}};
 
 std::shared_ptr<dv::Particle> particleAt(eng::Node* parent, const std::string& plist, eng::Vec2 at, float seconds) {
-    auto p = dv::P::newParticle(plist, at.x, at.y);
-    p->to(parent, 999);
-    if (seconds > 0)
-        p->performWithDelay(
-            [w = eng::Node::Weak(p)] {
-                if (auto n = w.lock()) n->removeFromParent(true);
-            },
-            seconds);
-    return p;
+    return dv::P::burst(plist, parent, at, 999, seconds);
 }
 
 }  // namespace

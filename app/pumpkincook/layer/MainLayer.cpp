@@ -26,11 +26,7 @@ struct Segment {
 };
 constexpr std::array<Segment, 2> kFireSegments{{{0.11, 2.024}, {2.025, 8.410}}};
 
-template <class T>
-T* live(const std::weak_ptr<T>& w) {
-    auto p = w.lock();
-    return p && !p->isDestroyed() ? p.get() : nullptr;
-}
+using eng::live;
 
 }  // namespace
 

@@ -26,11 +26,7 @@ namespace {
 // The waits of the five pieces dropping onto the plate, in table order (times 2/3 s).
 constexpr std::array<float, 5> kBlockDelays{0, 0.1f, 0.15f, 0.2f, 0.25f};
 
-template <class T>
-T* live(const std::weak_ptr<T>& w) {
-    auto p = w.lock();
-    return p && !p->isDestroyed() ? p.get() : nullptr;
-}
+using eng::live;
 
 }  // namespace
 

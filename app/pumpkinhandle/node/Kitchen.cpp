@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/node/Breath.h"
 #include "framework/A.h"
 #include "framework/D.h"
 #include "framework/Random.h"
@@ -27,16 +28,9 @@ void loadKitchen(eng::Node* layer) {
     for (auto [file, dx] : {std::pair{"pumpkinhandle/glove1.png", -220.0f}, std::pair{"pumpkinhandle/glove2.png", -120.0f}}) {
         auto glove = D::img(file);
         glove->to(wall, 2).p(w / 2 + dx, h * 0.62f - 56).scale(0.8f);
-        brethNode(glove.get());
+        common::brethNode(glove.get());
     }
     D::img("pumpkinhandle/bottle.png")->to(layer, 1).p(40 * g.BG_SCALE, 430).scale(g.BG_SCALE);
-}
-
-void brethNode(eng::Node* node) {
-    if (!eng::alive(node)) return;
-    common::PMethod.changeAnchorP(node, {0.5f, 1});
-    const float t = static_cast<float>(N::random(10, 15)) / 10;
-    A::cycle({A::rotateBy(t, 3), A::rotateBy(2 * t, -6), A::rotateBy(t, 3)}).at(node);
 }
 
 Block::Block(int id_, eng::Vec2 origin) : Sprite(rawImage(id_)), id(id_), originPos(origin) { setClassName("Block"); }

@@ -18,9 +18,6 @@ namespace pumpkinhandle {
 
 // Builds the kitchen on the layer (wall at z -2, table at z -1, the rest on them).
 void loadKitchen(eng::Node* layer);
-// Endless sway about the top centre: +3, -6, +3 degrees over t, 2t, t, t drawn once from
-// 1.0, 1.1 .. 1.5 s.
-void brethNode(eng::Node* node);
 
 // A piece of pumpkin on a plate: its raw picture, a shadow under it, its place and id.
 class Block : public dv::Sprite {

@@ -3,6 +3,9 @@
 #include <array>
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/constant/Screen.h"
+#include "app/common/node/Breath.h"
+#include "app/pumpkinhandle/node/Kitchen.h"
 #include "app/pumpkinmake/node/Agitator.h"
 #include "app/pumpkinmake/node/Bar.h"
 #include "app/pumpkinmake/node/Batching.h"
@@ -26,8 +29,8 @@ using namespace dv;
 
 namespace {
 
-float X() { return host::settings().X_OFFSET; }
-float Y() { return host::settings().Y_OFFSET; }
+using common::X;
+using common::Y;
 
 // The ingredients on the plate, in plate order.
 struct Ingredient {
@@ -40,21 +43,6 @@ constexpr std::array<Ingredient, 3> kIngredients{{
     {1, "milk", {266.9f, 208.9f}, 2},
     {2, "flour", {119.1f, 246.3f}, 1},
     {3, "sugar", {177.4f, 106.1f}, 3},
-}};
-
-// The steamed pieces on their plate at the opening: kind, place, z, shadow place.
-struct PlatePiece {
-    int kind;
-    eng::Vec2 at;
-    int z;
-    eng::Vec2 shadow;
-};
-constexpr std::array<PlatePiece, 5> kPlatePieces{{
-    {1, {87.4f, 98.2f}, 2, {29.7f, 18.5f}},
-    {3, {143.3f, 94.4f}, 1, {28.5f, 21.5f}},
-    {1, {53.0f, 59.5f}, 3, {29.7f, 18.5f}},
-    {1, {118.7f, 51.1f}, 5, {29.7f, 18.5f}},
-    {2, {174.0f, 59.7f}, 4, {31.2f, 21.4f}},
 }};
 
 // The crusts on their plate, in the order they are laid out.
@@ -166,15 +154,8 @@ void Main::loadBg() {
     for (auto [file, dx] : {std::pair{"pumpkinhandle/bg/part/7.png", -30.0f}, {"pumpkinhandle/bg/part/8.png", 30.0f}}) {
         auto spoon = D::img(file);
         spoon->to(wall, 1).p(hook.x + dx, hook.y - 55);
-        brethNode(spoon.get());
+        common::brethNode(spoon.get());
     }
-}
-
-void Main::brethNode(eng::Node* node) {
-    if (!eng::alive(node)) return;
-    common::PMethod.changeAnchorP(node, {0.5f, 1});
-    const float t = static_cast<float>(N::random(10, 15)) / 10;
-    A::cycle({A::rotateBy(t, 3), A::rotateBy(2 * t, -6), A::rotateBy(t, 3)}).at(node);
 }
 
 void Main::loadBowl() {
@@ -255,13 +236,13 @@ void Main::loadBlock() {
     auto plate = D::img("pumpkincook/plate.png");
     plate->to(this, 6).p(-200, 364);
     _foodTab.clear();
-    for (const auto& row : kPlatePieces) {
-        const std::string kind = std::to_string(row.kind);
-        auto piece = D::img("pumpkincook/block/2_" + kind + ".png");
-        piece->to(plate, row.z).p(row.at);
+    // The steamed pieces lie as the kitchen's plate layout has them, cooked.
+    for (const auto& row : pumpkinhandle::kBlocks) {
+        const std::string kind = std::to_string(row.id);
+        auto piece = D::img(pumpkinhandle::Block::cookedImage(row.id));
+        piece->to(plate, row.z).p(row.place);
         auto shadow = D::img("pumpkincook/block/3_" + kind + ".png");
-        shadow->to(piece, -2).p(row.shadow);
-        if (row.kind == 1) shadow->rotate(5);
+        shadow->to(piece, -2).p(row.shadowPlace).rotate(row.shadowTurned ? 5 : 0);
         _foodTab.push_back(piece);
     }
     _fallplate = plate;

@@ -35,12 +35,7 @@ class Mould;
 class Skin;
 class UI;
 
-// The node behind a weak handle, or null when it is gone.
-template <class T>
-T* live(const std::weak_ptr<T>& w) {
-    auto p = w.lock();
-    return p && !p->isDestroyed() ? p.get() : nullptr;
-}
+using eng::live;
 
 enum class Stage { Kitchen, Pieces, Ingredients, Egg, Whisk, Crusts, Pour, Sprinkles, Finale };
 
@@ -54,7 +49,6 @@ public:
     void playOrQuick();
     void loadBg();
     // Endless sway of a hanging spoon about the middle of its top edge.
-    void brethNode(eng::Node* node);
     void loadBowl();
     void loadPlate();
     void loadNodeInPlate();

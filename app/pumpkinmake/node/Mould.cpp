@@ -107,9 +107,7 @@ void Mould::feedBack() {
 
 void Mould::loadParticle(int id) {
     const CupRow& row = rowOf(id);
-    auto p = P::newParticle("particle/manual/yexing.plist", row.place.x, row.place.y);
-    p->to(this, 11);
-    A::line({A::delay(1.5f), A::remove()}).at(p);
+    P::burst("particle/manual/yexing.plist", this, row.place, 11, 1.5f);
 }
 
 void Mould::guide(int id) {

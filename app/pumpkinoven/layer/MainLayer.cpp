@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/constant/Screen.h"
 #include "app/pumpkinoven/node/Cookie.h"
 #include "app/pumpkinoven/node/Pobo.h"
 #include "app/pumpkinoven/node/Scenery.h"
@@ -23,7 +24,7 @@ using namespace dv;
 
 namespace {
 
-float X() { return host::settings().X_OFFSET; }
+using common::X;
 
 constexpr std::array<eng::Vec2, 4> kSpots{{{68.2f, 90.7f}, {139.3f, 43.5f}, {78.9f, 43.9f}, {131.6f, 93.7f}}};
 constexpr std::array<float, 3> kLampY{75.5f, 93.5f, 111.5f};

@@ -23,11 +23,7 @@ namespace pumpkinoven {
 class Cookie;
 class Pobo;
 
-template <class T>
-T* live(const std::weak_ptr<T>& w) {
-    auto p = w.lock();
-    return p && !p->isDestroyed() ? p.get() : nullptr;
-}
+using eng::live;
 
 enum class Stage { Building, Baking, Room, Zoom, Feeding, Finish };
 

@@ -7,6 +7,7 @@
 #include "app/common/bar/OkBtnBase.h"
 #include "app/common/bar/Scrollview.h"
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/constant/Screen.h"
 #include "app/snowman/layer/MainLayer.h"
 #include "app/snowman/node/SidePanda.h"
 #include "app/snowman/node/Snowboy.h"
@@ -28,8 +29,8 @@ namespace {
 // A hat sits a little off its outline, by hat.
 constexpr std::array<eng::Vec2, 5> kHatOffset{{{3, -5}, {0, 0}, {0, -23}, {0, 0}, {0, -35}}};
 
-float X_OFFSET() { return host::settings().X_OFFSET; }
-float Y_OFFSET() { return host::settings().Y_OFFSET; }
+using common::X;
+using common::Y;
 
 // A particle at the place, gone after 1 s.
 void sparkle(eng::Node* parent, const std::string& plist, eng::Vec2 at, int z) {
@@ -53,7 +54,7 @@ void DecorationStage::createUI() {
 
 void DecorationStage::loadOkBtn() {
     if (_okBtn) return;
-    const float X = X_OFFSET(), Y = Y_OFFSET();
+    const float X = common::X(), Y = common::Y();
     eng::Vec2 pos = X >= 60 ? eng::Vec2{660 + 2 * X, 810 + Y} : eng::Vec2{700 + 2 * X, 810 + Y};
     auto button = common::OkBtnBase::create({.pos = pos});
     button->to(&main(), 999);
@@ -82,7 +83,7 @@ void DecorationStage::okEnter() {
 }
 
 void DecorationStage::loadScrollUI(const std::string& name) {
-    const float X = X_OFFSET(), Y = Y_OFFSET();
+    const float X = common::X(), Y = common::Y();
     eng::Vec2 pos = X >= 60 ? eng::Vec2{810 + 2 * X, 230 + Y} : eng::Vec2{850 + 2 * X, 230 + Y};
     auto bar = common::Scrollview::create({.mainLayer = &main(),
                                            .clipImg = "common/ui/ui.png",
@@ -147,14 +148,14 @@ void DecorationStage::loadDetectMask() {
     if (_otherdetectmask) return;
     _otherdetectmask = dv::U::loadNodeMask({.contentSize = {dv::V::w(), 420}, .color = {255, 255, 255}, .opacity = 0});
     _otherdetectmask->setClassName("GroundZone");
-    _otherdetectmask->to(&main(), 12).p(280 + X_OFFSET(), 204.1f);
+    _otherdetectmask->to(&main(), 12).p(280 + X(), 204.1f);
 }
 
 void DecorationStage::loadDownMask() {
     if (_downmask) return;
     _downmask = dv::U::loadNodeMask({.contentSize = {340, 250}, .color = {255, 255, 255}, .opacity = 0});
     _downmask->setClassName("FrontZone");
-    _downmask->to(&main(), 12).p(470 + X_OFFSET(), 124);
+    _downmask->to(&main(), 12).p(470 + X(), 124);
 }
 
 void DecorationStage::quitBar(const std::shared_ptr<common::Scrollview>& bar, std::function<void()> fn) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/constant/Screen.h"
 #include "app/snowman/node/Broom.h"
 #include "app/snowman/node/FrontPanda.h"
 #include "app/snowman/node/Glovewindows.h"
@@ -34,8 +35,8 @@ using eng::Vec2;
 
 float W() { return dv::V::w(); }
 float H() { return dv::V::h(); }
-float X_OFFSET() { return host::settings().X_OFFSET; }
-float Y_OFFSET() { return host::settings().Y_OFFSET; }
+using common::X;
+using common::Y;
 
 // Trees along the horizon: x from the centre of the tree's screen, y of its foot.
 struct TreeRow {
@@ -111,7 +112,7 @@ constexpr std::array<QuickStart, 5> kQuickStarts{{
 
 Main::Main() : _moveXDistance(W()), _originNew(W()) {
     setClassName("Main");
-    const float w = W(), x = X_OFFSET();
+    const float w = W(), x = X();
     _ballEndPos = {{w + w / 2 - 231, -169}, {w, -169}};
     _ornamentPos = {
         std::vector<Vec2>(5, Vec2{-11.6f, 211.8f}),
@@ -162,7 +163,7 @@ void Main::onDestructor() { closeSchduleUpdate(); }
 
 void Main::createEmptyNode() {
     _viewNode = dv::D::img();
-    _viewNode->to(this).p(W() / 2, H() / 2 - Y_OFFSET());
+    _viewNode->to(this).p(W() / 2, H() / 2 - Y());
     _viewNode->bindTouch();
     _leftNode = dv::D::img();
     _leftNode->to(_viewNode, 100).p(0, -145);
@@ -197,7 +198,7 @@ void Main::initView() {
 }
 
 void Main::loadSnowUnderGround() {
-    const float w = W(), h = H(), yOffset = Y_OFFSET();
+    const float w = W(), h = H(), yOffset = Y();
     for (Vec2 rel : kUnderSnow) {
         Vec2 place{w + rel.x, rel.y};
         auto bump = dv::D::img("snowman/snow" + std::to_string(dv::N::random(1, 4)) + ".png");
@@ -460,7 +461,7 @@ void Main::createwinterPanda() {
 void Main::createGlovewindows() {
     if (_isonExit) return;
     auto popup = std::make_shared<Glovewindows>(this);
-    popup->to(this, 9999).p(W() / 2, 230 + Y_OFFSET()).scale(0);
+    popup->to(this, 9999).p(W() / 2, 230 + Y()).scale(0);
     popup->popIn({});
 }
 

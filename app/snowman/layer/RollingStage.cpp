@@ -69,13 +69,7 @@ void RollingStage::putSnowBall(int ballIndex) {
         if (body) {
             if (m._snowBoy) {
                 m._snowBoy->show();
-                auto burst = dv::P::newParticle("particle/snowdian.plist", m._snowBoy->px(), m._snowBoy->py() - 75);
-                burst->to(m._leftNode, 599);
-                burst->performWithDelay(
-                    [w = std::weak_ptr<eng::Node>(burst)] {
-                        if (auto n = w.lock()) n->removeFromParent(true);
-                    },
-                    1);
+                dv::P::burst("particle/snowdian.plist", m._leftNode.get(), {m._snowBoy->px(), m._snowBoy->py() - 75}, 599, 1);
             }
         } else {
             if (m._snowHead.node) m._snowHead.node->show();

@@ -153,9 +153,7 @@ void Glovewindows::gloveDown() {
                      common::PMethod.changeNewAnchorP(on.front.get(), {0.5f, 0});
                      common::PMethod.changeNewAnchorP(on.back.get(), {0.5f, 0});
                      handBreath();
-                     auto sparkle = dv::P::newParticle("particle/xiaowan.plist", s * 137, -43.8f);
-                     sparkle->to(_midNode, 14);
-                     dv::A::line({dv::A::delay(1), dv::A::remove()}).at(sparkle);
+                     dv::P::burst("particle/xiaowan.plist", _midNode.get(), {s * 137, -43.8f}, 14, 1);
                      dv::soundEffect::play("23726034");
                      if (_index > 1) {
                          --_index;

@@ -34,9 +34,7 @@ void Snowdrift::grow() {
 
 void Snowdrift::tickShort(int n) {
     dv::A::line({dv::A::delay(0.8f), dv::A::fn([this, n] {
-                     auto burst = dv::P::newParticle("particle/snowdian.plist", 140, 100);
-                     burst->to(this, 5);
-                     dv::A::line({dv::A::delay(1), dv::A::remove()}).at(burst);
+                     dv::P::burst("particle/snowdian.plist", this, {140, 100}, 5, 1);
 
                      auto shovel = _main->_shovel.lock();
                      const bool secondPat = shovel && shovel->_index == 2;

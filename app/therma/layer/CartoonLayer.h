@@ -13,8 +13,6 @@ class Frame;
 
 class Cartoon : public common::BaseCartoonLayer {
 public:
-    // The talk clips, dealt from a bag so that every three calls play each once.
-
     Cartoon();
 
     void speak() override;

@@ -76,10 +76,7 @@ MainRef::MainRef(Main* main) {
     if (main) main_ = main->weak();
 }
 
-Main* MainRef::get() const {
-    auto p = main_.lock();
-    return p && !p->isDestroyed() ? static_cast<Main*>(p.get()) : nullptr;
-}
+Main* MainRef::get() const { return eng::liveAs<Main>(main_); }
 
 Tinted::Tinted(const std::string& file, eng::Color3B color) : Sprite(file), _startColor(color) {
     setClassName("Tinted");
@@ -361,9 +358,7 @@ void Main::changePoolColor(int index, std::optional<float> time) {
         if (Tinted* shadow = live(w)) common::PMethod.changeColor(shadow, shadow->_startColor, c.water1, 2.0f);
     performWithDelay(
         [this] {
-            auto good = P::newParticle("particle/therma/good.plist", getContentSize().width / 2, 150);
-            good->to(this, 999);
-            A::line({A::delay(2), A::remove()}).at(good);
+            P::burst("particle/therma/good.plist", this, {getContentSize().width / 2, 150}, 999, 2);
             soundEffect::play("23727024");
         },
         0.5f);

@@ -38,12 +38,7 @@ class SidePobo;
 class Towel;
 class UI;
 
-// A weak handle on a node: the node, or null once it is gone or destroyed.
-template <class T>
-[[nodiscard]] T* live(const std::weak_ptr<T>& w) {
-    auto p = w.lock();
-    return p && !p->isDestroyed() ? p.get() : nullptr;
-}
+using eng::live;
 
 // What a piece of the scene keeps of the main layer.
 class MainRef {

@@ -25,6 +25,16 @@ eng::ActionHandle Character::later(float seconds, std::function<void()> fn) {
     return performWithDelay(std::move(fn), seconds);
 }
 
+void Character::standbyAction() {
+    stopStandbyAction();
+    _standbyAction = A::cycle({A::delay(3), A::fn([this] { standbyNoTowel(); }), A::delay(3)}).at(this);
+}
+
+void Character::stopStandbyAction() {
+    if (_standbyAction) _standbyAction->stop();
+    _standbyAction.reset();
+}
+
 void Character::footprints(eng::Vec2 at) {
     Main* main = _layer.get();
     if (!main || !main->_emptyNode) return;

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/therma/layer/MainLayer.h"
 #include "framework/Armature.h"
@@ -40,10 +41,17 @@ public:
     // fn after `seconds`, bound to this character: it goes when the character goes.
     eng::ActionHandle later(float seconds, std::function<void()> fn);
 
+    // The idle while both wait for the towels: every 6 s, 3 s in, one idle pick.
+    void standbyAction();
+    virtual void stopStandbyAction();
+    virtual void standbyNoTowel() {}
+
     MainRef _layer;
     std::optional<eng::Vec2> _iniP;
     int _id = 0;
     std::weak_ptr<Tinted> _mask;
+    std::vector<int> _preStandbyIds;
+    std::optional<eng::ActionHandle> _standbyAction;
 
 protected:
     [[nodiscard]] virtual std::span<const Follow> follows() const = 0;

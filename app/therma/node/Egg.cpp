@@ -219,10 +219,8 @@ void Egg::showfinish(int index) {
 
 void Egg::feedback(eng::Node* node, float strength) {
     if (!eng::alive(node)) return;
-    const float s = (node->getScaleX() + node->getScaleY()) / 2, f = strength;
-    A::line({A::scaleTo(0.1f, s + 0.15f * f, s - 0.1f * f), A::scaleTo(0.1f, s + 0.1f * f, s - 0.05f * f),
-             A::scaleTo(0.1f, s, s), A::scaleTo(0.1f, s + 0.1f * f, s - 0.05f * f), A::scaleTo(0.1f, s, s)})
-        .at(node);
+    const float s = (node->getScaleX() + node->getScaleY()) / 2;
+    A::line(common::PublicMethod::bounceSteps(s, strength)).at(node);
 }
 
 }  // namespace therma

@@ -153,10 +153,7 @@ void Item::backTo() {
 
 void Item::feedback(eng::Node* node, float strength) {
     if (!eng::alive(node)) return;
-    const float s = node->getScaleX(), f = strength;
-    A::line({A::scaleTo(0.1f, s + 0.15f * f, s - 0.1f * f), A::scaleTo(0.1f, s + 0.1f * f, s - 0.05f * f),
-             A::scaleTo(0.1f, s), A::scaleTo(0.1f, s + 0.1f * f, s - 0.05f * f), A::scaleTo(0.1f, s)})
-        .at(node);
+    A::line(common::PublicMethod::bounceSteps(node->getScaleX(), strength)).at(node);
 }
 
 // ---- into the pool ----------------------------------------------------------------------

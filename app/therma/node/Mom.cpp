@@ -163,16 +163,6 @@ void Mom::play_respond() {
     });
 }
 
-void Mom::standbyAction() {
-    stopStandbyAction();
-    _standbyAction = A::cycle({A::delay(3), A::fn([this] { standbyNoTowel(); }), A::delay(3)}).at(this);
-}
-
-void Mom::stopStandbyAction() {
-    if (_standbyAction) _standbyAction->stop();
-    _standbyAction.reset();
-}
-
 void Mom::standbyNoTowel() {
     getBone("npb_yumao").hide();
     if (_preStandbyIds.empty()) _preStandbyIds = {1, 2, 3, 4};

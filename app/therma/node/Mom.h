@@ -30,9 +30,7 @@ public:
     void play_eatOver();
     void encourage();
     void play_respond();
-    void standbyAction();
-    void stopStandbyAction();
-    void standbyNoTowel();
+    void standbyNoTowel() override;
     bool chain(const std::string& clip) override;
 
     int _eatTime = 0;
@@ -43,8 +41,6 @@ public:
     // The "npb_sh1_3" now playing is the one `speak` started (the egg line); the one after
     // the safety line only breathes, whatever `_isloadEgg` says.
     bool _eggLine = false;
-    std::vector<int> _preStandbyIds;
-    std::optional<eng::ActionHandle> _standbyAction;
     bool _mouthOpen = false;
     // The safety line's delayed "npb_sh1_3", stopped when the hunger turn comes first.
     std::optional<eng::ActionHandle> _safetyLine;

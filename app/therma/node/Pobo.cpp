@@ -38,9 +38,7 @@ std::span<const Follow> Pobo::follows() const { return kFollows; }
 void Pobo::showIn() {
     soundEffect::play("23727002");
     if (Tinted* m = mask()) {
-        auto splash = P::newParticle("particle/therma/tiaoshui.plist", m->cw() / 2, 110);
-        splash->to(m, 5).scale(2);
-        A::line({A::delay(2), A::remove()}).at(splash);
+        P::burst("particle/therma/tiaoshui.plist", m, {m->cw() / 2, 110}, 5, 2)->scale(2);
         if (Main* main = _layer.get()) main->loadshadow(m);
     }
     show();
@@ -100,14 +98,8 @@ void Pobo::encourage() {
     });
 }
 
-void Pobo::standbyAction() {
-    stopStandbyAction();
-    _standbyAction = A::cycle({A::delay(3), A::fn([this] { standbyNoTowel(); }), A::delay(3)}).at(this);
-}
-
 void Pobo::stopStandbyAction() {
-    if (_standbyAction) _standbyAction->stop();
-    _standbyAction.reset();
+    Character::stopStandbyAction();
     sound::stopSound(_standbyeffect);
     _standbyeffect = 0;
 }

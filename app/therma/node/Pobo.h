@@ -25,15 +25,13 @@ public:
     void eat();
     void play_eatOver();
     void encourage();
-    void standbyAction();
-    void stopStandbyAction();
-    void standbyNoTowel();
+    // Also stops the idle's sound.
+    void stopStandbyAction() override;
+    void standbyNoTowel() override;
     bool chain(const std::string& clip) override;
 
     int _effectCount1 = 0;
     int _effectCount2 = 0;
-    std::vector<int> _preStandbyIds;
-    std::optional<eng::ActionHandle> _standbyAction;
     dv::SoundHandle _standbyeffect = 0;
     std::optional<int> _eatTime;
     bool _mouthOpen = false;

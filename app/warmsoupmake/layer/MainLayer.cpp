@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/node/Breath.h"
 #include "app/warmsoupmake/layer/CutLayer.h"
 #include "app/warmsoupmake/node/Bar.h"
 #include "app/warmsoupmake/node/Board.h"
@@ -57,11 +58,7 @@ struct Segment {
 };
 constexpr std::array<Segment, 2> kFireSegments{{{0.11, 2.024}, {2.025, 8.410}}};
 
-template <class T>
-T* live(const std::weak_ptr<T>& w) {
-    auto p = w.lock();
-    return p && !p->isDestroyed() ? p.get() : nullptr;
-}
+using eng::live;
 
 }  // namespace
 
@@ -102,16 +99,9 @@ void Main::initView() {
     for (float dx : {-340.0f, -260.0f}) {
         auto glove = D::img(dx < -300 ? "warmsoupmake/bg/part/3.png" : "warmsoupmake/bg/part/4.png");
         glove->to(wall, 2).p(w / 2 + dx, h * 0.8f - 60).scale(0.8f);
-        brethNode(glove.get());
+        common::brethNode(glove.get());
     }
     D::img("warmsoupmake/bg/6.png")->to(this, 1).p(70 + g.X_OFFSET, 430).scale(g.BG_SCALE);
-}
-
-void Main::brethNode(eng::Node* node) {
-    if (!eng::alive(node)) return;
-    common::PMethod.changeAnchorP(node, {0.5f, 1});
-    float t = static_cast<float>(N::random(10, 15)) / 10;
-    A::cycle({A::rotateBy(t, 3), A::rotateBy(2 * t, -6), A::rotateBy(t, 3)}).at(node);
 }
 
 void Main::enterType() {
@@ -280,10 +270,7 @@ void Main::loadPlate() {
 
 void Main::playPutParticle() {
     if (!live(_particle)) {
-        auto sparkle = P::newParticle("particle/caiye.plist", kPlateIn.x, kPlateIn.y);
-        sparkle->to(_viewNode, 99);
-        A::line({A::delay(1), A::remove()}).at(sparkle);
-        _particle = sparkle;
+        _particle = P::burst("particle/caiye.plist", _viewNode.get(), kPlateIn, 99, 1);
     }
     if (!_particleSound) {
         soundEffect::play("23728034");

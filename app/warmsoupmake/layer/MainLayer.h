@@ -58,7 +58,6 @@ public:
     void createEmptyNode();
     void initView();
     // Endless sway of a hanging picture about its top.
-    void brethNode(eng::Node* node);
     void enterType();
 
     // ---- foods --------------------------------------------------------------------------

@@ -186,10 +186,7 @@ void Pot::waterColor(int index) {
 
 void Pot::playParticle() {
     if (eng::alive(_particle)) return;
-    auto sparkle = P::newParticle("particle/saltbling.plist", 226, 186.5f);
-    sparkle->to(this, 99);
-    _particle = sparkle;
-    A::line({A::delay(1), A::remove()}).at(sparkle);
+    _particle = P::burst("particle/saltbling.plist", this, {226, 186.5f}, 99, 1);
 }
 
 void Pot::loadSoupFood() {

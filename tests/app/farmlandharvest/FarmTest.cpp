@@ -1,6 +1,10 @@
 // The farm base layer: the distance of screen 2, the sways and floats, the falling leaves and
 // the pan, and what a leave stops.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/common/layer/BaseFarmlandLayer.h"
 #include "app/common/node/Leaf.h"
@@ -94,6 +98,27 @@ TEST_F(Farm, ASecondFloatOfACloudChangesNothing) {
     }
     // It wanders at most 20 from home on each axis.
     EXPECT_LE(std::abs(a->px()), 40.0f);
+}
+
+// The four clouds, left to right, show pictures 2, 1, 2, 1 at their places less X_OFFSET.
+TEST_F(Farm, TheFourCloudsAlternateFromPictureTwo) {
+    enter();
+    auto* m = main();
+    std::vector<std::pair<float, std::string>> clouds;
+    for (auto& child : m->_emptyNode->getChildren())
+        if (auto* sprite = dynamic_cast<eng::Sprite*>(child.get()))
+            if (sprite->getFile().find("farmlandharvest/cloud") == 0) clouds.push_back({sprite->getPosition().x, sprite->getFile()});
+    std::sort(clouds.begin(), clouds.end());
+    const float x = host::settings().X_OFFSET;
+    const std::vector<std::pair<float, std::string>> expected{{-59 - x, "farmlandharvest/cloud2.png"},
+                                                              {363 - x, "farmlandharvest/cloud1.png"},
+                                                              {613 - x, "farmlandharvest/cloud2.png"},
+                                                              {863 - x, "farmlandharvest/cloud1.png"}};
+    ASSERT_EQ(clouds.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(clouds[i].first, expected[i].first, 40) << i;  // each floats up to 20 from home
+        EXPECT_EQ(clouds[i].second, expected[i].second) << i;
+    }
 }
 
 TEST_F(Farm, FiveLeavesFallThreeSecondsApart) {
