@@ -5,9 +5,18 @@
 //   benchkit::Game game(errors);  // as the test fixture: a fresh director, the seeded random
 //                                 // numbers, no entries, the error handler counting into `errors`
 //   benchkit::Game game;          // the plain set-up; the log sink is given back at the end
+// and the loops every game benchmark shares:
+//   benchkit::timePlays(state, [](int64_t i) { Road r; bool ok = r.play(); return Played{ok, r.simulated, r.failure}; });
+//   auto gl = benchkit::headless(state);           // null (and the benchmark skipped) without GL
+//   benchkit::drawFrames(state, *gl, [&] { road.step(); });
 #include <stdlib.h>
 
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -16,6 +25,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/render/Headless.h"
 #include "host/Game.h"
 #include "host/Settings.h"
 #include "host/TrackBack.h"
@@ -68,5 +78,61 @@ private:
     bool counting_ = false;
     std::filesystem::path store_;
 };
+
+// How one play went: reached its end or not, its simulated seconds, where it got stuck.
+struct Played {
+    bool done = false;
+    double simulated = 0;
+    std::string failure;
+};
+
+// Times whole plays without drawing, each in a fresh game (as the test fixture sets it up):
+// `play(i)` walks the roads of play i. Counters: simulated_s per play and xRealTime, the
+// simulated seconds per second of wall time. A stuck road or an error skips the benchmark.
+template <class Play>
+void timePlays(benchmark::State& state, Play play) {
+    double simulated = 0;
+    int64_t i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        int errors = 0;
+        {
+            Game game(errors);
+            state.ResumeTiming();
+            const Played p = play(i++);
+            state.PauseTiming();
+            simulated += p.simulated;
+            if (!p.done) state.SkipWithError(("the road got stuck: " + p.failure).c_str());
+        }
+        if (errors) state.SkipWithError("the error handler was called");
+        state.ResumeTiming();
+    }
+    state.counters["simulated_s"] = benchmark::Counter(simulated / static_cast<double>(state.iterations()));
+    state.counters["xRealTime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+
+// The headless GL ES context of the drawn-frame benchmarks (1024 x 768), or null with the
+// benchmark skipped.
+inline std::unique_ptr<eng::Headless> headless(benchmark::State& state) {
+    auto gl = eng::Headless::create(1024, 768);
+    if (!gl) state.SkipWithError("no headless GL ES 2.0 context");
+    return gl;
+}
+
+// Times one drawn frame per iteration, rasterising included; `between` runs untimed after
+// each frame (a step of the play). Counters: draw calls and quads of the last frame.
+template <class Between>
+void drawFrames(benchmark::State& state, eng::Headless& gl, Between between) {
+    auto& r = *gl.renderer;
+    for (auto _ : state) {
+        r.renderFrame();
+        glFinish();
+        state.PauseTiming();
+        between();
+        state.ResumeTiming();
+    }
+    state.counters["drawCalls"] = r.stats().drawCalls;
+    state.counters["quads"] = r.stats().quads;
+}
 
 }  // namespace benchkit

@@ -24,35 +24,19 @@ namespace {
 using benchkit::Game;
 
 void WholeRoad(benchmark::State& state) {
-    double simulated = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        int errors = 0;
-        {
-            Game game(errors);
-            ricekit::RiceRoad road;
-            state.ResumeTiming();
-            const bool done = road.play(state.iterations() % 2 == 0);
-            state.PauseTiming();
-            simulated += road.simulated;
-            if (!done) state.SkipWithError(("the road got stuck: " + road.failure).c_str());
-        }
-        if (errors) state.SkipWithError("the error handler was called");
-        state.ResumeTiming();
-    }
-    state.counters["simulated_s"] = benchmark::Counter(simulated / static_cast<double>(state.iterations()));
-    state.counters["xRealTime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    benchkit::timePlays(state, [](int64_t i) {
+        ricekit::RiceRoad road;
+        const bool done = road.play(i % 2 == 0);
+        return benchkit::Played{done, road.simulated, road.failure};
+    });
 }
 BENCHMARK(WholeRoad)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 void HarvestFrame(benchmark::State& state) {
     int errors = 0;
     Game game(errors);
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    auto gl = benchkit::headless(state);
+    if (!gl) return;
     host::game().enterScene("farmlandharvest");
     ricekit::RiceRoad road;
     if (!road.wait([] { auto* m = ricekit::RiceRoad::main(); return m && m->stage() == farmlandharvest::Stage::Harvest; }, 25,
@@ -85,11 +69,8 @@ BENCHMARK(HarvestFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 void DryingFrame(benchmark::State& state) {
     int errors = 0;
     Game game(errors);
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    auto gl = benchkit::headless(state);
+    if (!gl) return;
     host::game().enterScene("farmlandharvest", {.isSpread = true});
     ricekit::RiceRoad road;
     road.step();

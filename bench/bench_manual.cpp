@@ -41,26 +41,11 @@ void BM_LeafPlaythrough(benchmark::State& state) {
     state.counters["speedup"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 
-// Steps and draws one frame per iteration.
-void drawLoop(benchmark::State& state, eng::Headless& gl, leafroad::Road& road) {
-    auto& r = *gl.renderer;
-    for (auto _ : state) {
-        road.step();
-        r.renderFrame();
-        glFinish();  // count the rasterising, not only the queuing
-    }
-    state.counters["drawCalls"] = r.stats().drawCalls;
-    state.counters["quads"] = r.stats().quads;
-}
-
 void BM_LeafMeadowFrame(benchmark::State& state) {
     Game game;
     eng::Director::reset();
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    auto gl = benchkit::headless(state);
+    if (!gl) return;
     host::game().enterScene("manualcollect");
     leafroad::Road road;
     road.advance(0.1f);
@@ -71,7 +56,7 @@ void BM_LeafMeadowFrame(benchmark::State& state) {
         return;
     }
     road.advance(3);
-    drawLoop(state, *gl, road);
+    benchkit::drawFrames(state, *gl, [&] { road.step(); });
     gl.reset();
     eng::Director::reset();
 }
@@ -79,11 +64,8 @@ void BM_LeafMeadowFrame(benchmark::State& state) {
 void BM_LeafFlowerFrame(benchmark::State& state) {
     Game game;
     eng::Director::reset();
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    auto gl = benchkit::headless(state);
+    if (!gl) return;
     host::game().enterScene("manualskirt", {.stage = 2});
     leafroad::Road road;
     road.advance(0.1f);
@@ -100,7 +82,7 @@ void BM_LeafFlowerFrame(benchmark::State& state) {
         road.drag(leafroad::Road::center(it), target - eng::Vec2{0, it->ch() / 2});
         road.advance(0.6f);
     }
-    drawLoop(state, *gl, road);
+    benchkit::drawFrames(state, *gl, [&] { road.step(); });
     gl.reset();
     eng::Director::reset();
 }

@@ -21,11 +21,8 @@ using benchkit::Game;
 void CookingFrame(benchmark::State& state) {
     int errors = 0;
     Game game(errors);
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    auto gl = benchkit::headless(state);
+    if (!gl) return;
     host::game().enterScene("pumpkincook");
     pumpkinroad::Road road;
     road.step();

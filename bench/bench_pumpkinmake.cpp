@@ -28,37 +28,21 @@ using benchkit::Game;
 using eng::Vec2;
 
 void WholeRoad(benchmark::State& state) {
-    double simulated = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        int errors = 0;
-        {
-            Game game(errors);
-            common::CUTCOUNT = 1;
-            pumpkinroad::Road first;
-            BakeRoad road;
-            state.ResumeTiming();
-            const bool done = first.enterFromSelect() && first.handle() && first.cook() && road.make(true) && road.feed();
-            state.PauseTiming();
-            simulated += first.simulated + road.simulated;
-            if (!done) state.SkipWithError(("the road got stuck: " + first.failure + road.failure).c_str());
-        }
-        if (errors) state.SkipWithError("the error handler was called");
-        state.ResumeTiming();
-    }
-    state.counters["simulated_s"] = benchmark::Counter(simulated / static_cast<double>(state.iterations()));
-    state.counters["xRealTime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    benchkit::timePlays(state, [](int64_t) {
+        common::CUTCOUNT = 1;
+        pumpkinroad::Road first;
+        BakeRoad road;
+        const bool done = first.enterFromSelect() && first.handle() && first.cook() && road.make(true) && road.feed();
+        return benchkit::Played{done, first.simulated + road.simulated, first.failure + road.failure};
+    });
 }
 BENCHMARK(WholeRoad)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 void StirringFrame(benchmark::State& state) {
     int errors = 0;
     Game game(errors);
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    auto gl = benchkit::headless(state);
+    if (!gl) return;
     host::game().enterScene("pumpkinmake", {.stage = 3});
     BakeRoad road;
     road.advance(2.2f);
@@ -98,11 +82,8 @@ BENCHMARK(StirringFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 void SprinkleFrame(benchmark::State& state) {
     int errors = 0;
     Game game(errors);
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    auto gl = benchkit::headless(state);
+    if (!gl) return;
     host::game().enterScene("pumpkinmake", {.stage = 5});
     BakeRoad road;
     road.advance(3.5f);

@@ -54,11 +54,8 @@ void BM_SnowmanPlaythrough(benchmark::State& state) {
 void BM_SnowmanDecorationFrame(benchmark::State& state) {
     Game game;
     eng::Director::reset();
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    auto gl = benchkit::headless(state);
+    if (!gl) return;
     // The decoration in full swing: both balls on, a face on the snowman, the next bar in,
     // the tick button and the falling snow.
     host::game().enterScene("snowman", {.quickType = 5});

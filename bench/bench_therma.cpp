@@ -23,56 +23,26 @@ namespace {
 using benchkit::Game;
 
 void WholeRoad(benchmark::State& state) {
-    double simulated = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        int errors = 0;
-        {
-            Game game(errors);
-            thermaplay::Road road;
-            state.ResumeTiming();
-            const bool done = road.play(static_cast<int>(state.iterations() % 3) + 1);
-            state.PauseTiming();
-            simulated += road.simulated;
-            if (!done) state.SkipWithError(("the road got stuck: " + road.failure).c_str());
-        }
-        if (errors) state.SkipWithError("the error handler was called");
-        state.ResumeTiming();
-    }
-    state.counters["simulated_s"] = benchmark::Counter(simulated / static_cast<double>(state.iterations()));
-    state.counters["xRealTime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    benchkit::timePlays(state, [](int64_t i) {
+        thermaplay::Road road;
+        const bool done = road.play(static_cast<int>(i % 3) + 1);
+        return benchkit::Played{done, road.simulated, road.failure};
+    });
 }
 BENCHMARK(WholeRoad)->Unit(benchmark::kMillisecond)->Iterations(6);
-
-// Draws frames of whatever the road has reached, stepping the play between them untimed.
-void drawFrames(benchmark::State& state, eng::Headless& gl, thermaplay::Road& road) {
-    auto& r = *gl.renderer;
-    for (auto _ : state) {
-        r.renderFrame();
-        glFinish();  // count the rasterising, not only the queuing
-        state.PauseTiming();
-        road.step();
-        state.ResumeTiming();
-    }
-    state.counters["drawCalls"] = r.stats().drawCalls;
-    state.counters["quads"] = r.stats().quads;
-}
 
 void PoolAfterPetalsFrame(benchmark::State& state) {
     int errors = 0;
     Game game(errors);
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    auto gl = benchkit::headless(state);
+    if (!gl) return;
     thermaplay::Road road;
     if (!(road.fromSelect() && road.arrive() && road.dropItem(1))) {
         state.SkipWithError(("the road got stuck: " + road.failure).c_str());
         return;
     }
     road.advance(3.2f);  // the ten petals float; the towel popup opens 1.4 s later
-    drawFrames(state, *gl, road);
+    benchkit::drawFrames(state, *gl, [&] { road.step(); });
     if (errors) state.SkipWithError("the error handler was called");
 }
 BENCHMARK(PoolAfterPetalsFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(80);
@@ -80,17 +50,14 @@ BENCHMARK(PoolAfterPetalsFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 void EggPopupFrame(benchmark::State& state) {
     int errors = 0;
     Game game(errors);
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    auto gl = benchkit::headless(state);
+    if (!gl) return;
     thermaplay::Road road;
     if (!(road.enter({.stage = 3}) && road.arrive() && road.toSieve())) {
         state.SkipWithError(("the road got stuck: " + road.failure).c_str());
         return;
     }
-    drawFrames(state, *gl, road);
+    benchkit::drawFrames(state, *gl, [&] { road.step(); });
     if (errors) state.SkipWithError("the error handler was called");
 }
 BENCHMARK(EggPopupFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);

@@ -26,30 +26,16 @@ void WholeRoad(benchmark::State& state) {
     // The two roads in turn (flavours by tick, then the other way: SoupRoad::flavours), each timed
     // on its own as well as together.
     using Clock = std::chrono::steady_clock;
-    double simulated = 0;
     double simulatedOf[2] = {0, 0}, secondsOf[2] = {0, 0};
-    int64_t run = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const int road = static_cast<int>(run++ % 2);
-        int errors = 0;
-        {
-            Game game(errors);
-            soupkit::SoupRoad play;
-            state.ResumeTiming();
-            const auto start = Clock::now();
-            const bool done = play.play(road == 0);
-            secondsOf[road] += std::chrono::duration<double>(Clock::now() - start).count();
-            state.PauseTiming();
-            simulated += play.simulated;
-            simulatedOf[road] += play.simulated;
-            if (!done) state.SkipWithError(("the road got stuck: " + play.failure).c_str());
-        }
-        if (errors) state.SkipWithError("the error handler was called");
-        state.ResumeTiming();
-    }
-    state.counters["simulated_s"] = benchmark::Counter(simulated / static_cast<double>(state.iterations()));
-    state.counters["xRealTime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    benchkit::timePlays(state, [&](int64_t i) {
+        const int road = static_cast<int>(i % 2);
+        soupkit::SoupRoad play;
+        const auto start = Clock::now();
+        const bool done = play.play(road == 0);
+        secondsOf[road] += std::chrono::duration<double>(Clock::now() - start).count();
+        simulatedOf[road] += play.simulated;
+        return benchkit::Played{done, play.simulated, play.failure};
+    });
     for (int road = 0; road < 2; ++road)
         if (secondsOf[road] > 0)
             state.counters["xRealTime_road" + std::to_string(road + 1)] = simulatedOf[road] / secondsOf[road];
@@ -59,11 +45,8 @@ BENCHMARK(WholeRoad)->Unit(benchmark::kMillisecond)->Iterations(6);
 void PotStageFrame(benchmark::State& state) {
     int errors = 0;
     Game game(errors);
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    auto gl = benchkit::headless(state);
+    if (!gl) return;
     host::game().enterScene("warmsoupmake", {.quickIndex = 5});
     soupkit::SoupRoad road;
     road.step();
