@@ -140,21 +140,24 @@ void Director::step(float dt) {
     scheduler_.updateTimers(dt);
     scheduler_.updateNodes(dt);
     actions_.update(dt);
-    for (int phase = 0; phase <= static_cast<int>(Phase::Physics); ++phase) {
-        auto copy = hooks_;
-        for (auto& h : copy) {
-            if (static_cast<int>(h.phase) != phase) continue;
-            bool stillThere = std::any_of(hooks_.begin(), hooks_.end(), [&](const Hook& x) { return x.id == h.id; });
-            if (stillThere) guarded("engine phase", [&] { h.fn(dt); });
-        }
-    }
+    for (int phase = 0; phase <= static_cast<int>(Phase::Physics); ++phase) runHooks(static_cast<Phase>(phase), dt);
 
     if (transition_.active) {
         transition_.elapsed += dt;
         if (transition_.elapsed >= transition_.fade.seconds / 2) transition_.swapped = true;
         if (transition_.elapsed >= transition_.fade.seconds) finishTransition();
     }
+    runHooks(Phase::AfterStep, dt);
     graveyard_.clear();
+}
+
+void Director::runHooks(Phase phase, float dt) {
+    auto copy = hooks_;
+    for (auto& h : copy) {
+        if (h.phase != phase) continue;
+        bool stillThere = std::any_of(hooks_.begin(), hooks_.end(), [&](const Hook& x) { return x.id == h.id; });
+        if (stillThere) guarded("engine phase", [&] { h.fn(dt); });
+    }
 }
 
 Director::HookId Director::addPhaseHook(Phase phase, std::function<void(float)> fn) {

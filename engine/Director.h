@@ -19,7 +19,9 @@ struct Fade {
 };
 
 // What a step advances after touches, timers, node updates and actions, in this order.
-enum class Phase { Armatures = 0, Particles = 1, Audio = 2, Physics = 3 };
+// AfterStep hooks run last, once the step's fade has moved on: observers that look at what the
+// whole step did (the tests' recorder).
+enum class Phase { Armatures = 0, Particles = 1, Audio = 2, Physics = 3, AfterStep = 4 };
 
 class Director;
 
@@ -82,6 +84,7 @@ private:
     void applyPending();
     void finishTransition();
     void retireScene(std::shared_ptr<Scene> s);
+    void runHooks(Phase phase, float dt);
 
     std::shared_ptr<Scene> running_;
     std::shared_ptr<Scene> pending_;

@@ -198,6 +198,15 @@ void Armature::refreshPicture(size_t i) {
     s.picture->setVisible(s.shown && !file.empty());
 }
 
+namespace {
+Armature::StartWatcher& startWatcher() {
+    static Armature::StartWatcher w;
+    return w;
+}
+}  // namespace
+
+void Armature::setStartWatcher(StartWatcher watcher) { startWatcher() = std::move(watcher); }
+
 void Armature::play(const std::string& clip, float /*blend*/, int loop) {
     auto it = data_.clips.find(clip);
     if (it == data_.clips.end()) {
@@ -205,6 +214,7 @@ void Armature::play(const std::string& clip, float /*blend*/, int loop) {
         return;
     }
     startClip(it->second, loop < 0 ? it->second.loop : loop > 0);
+    if (auto& w = startWatcher()) w(*this, clip);
 }
 
 void Armature::startClip(const ClipData& clip, bool loop) {

@@ -61,6 +61,11 @@ public:
 
     void setMovementHandler(MovementHandler handler) { handler_ = std::move(handler); }
 
+    // One process-wide watcher told of every clip an armature starts (tests record timelines
+    // with it); an empty function removes it.
+    using StartWatcher = std::function<void(const Armature& armature, const std::string& clip)>;
+    static void setStartWatcher(StartWatcher watcher);
+
     // The bone of that name; an empty handle and one log line when the armature has none.
     [[nodiscard]] Bone getBone(const std::string& name);
     // Whether the armature has the bone, without a log line.
