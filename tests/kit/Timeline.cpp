@@ -103,14 +103,20 @@ std::string Recorder::dump(double from) const {
     std::vector<std::optional<size_t>> match(script.size());
     std::ostringstream table;
     bool ok = true;
-    double floor = -1e9;
     for (size_t r = 0; r < script.size(); ++r) {
         const Cue& cue = script[r];
+        // A timed row looks from its anchor on, an untimed one from the row before.
+        std::optional<size_t> anchor;
+        for (size_t a = r; a-- > 0;)
+            if (!cue.from || cue.from->empty() || script[a].event == *cue.from) {
+                anchor = a;
+                break;
+            }
+        double floor = anchor && match[*anchor] ? stamps[*match[*anchor]].t : -1e9;
         for (size_t s = 0; s < stamps.size(); ++s) {
             if (used[s] || !matches(cue.event, stamps[s].event) || stamps[s].t < floor - kSameFrame) continue;
             used[s] = true;
             match[r] = s;
-            floor = stamps[s].t;
             break;
         }
         std::string verdict = "ok";
@@ -118,12 +124,6 @@ std::string Recorder::dump(double from) const {
         if (!match[r]) {
             verdict = "MISSING (or out of order)";
         } else if (cue.from) {
-            std::optional<size_t> anchor;
-            for (size_t a = r; a-- > 0;)
-                if (cue.from->empty() || script[a].event == *cue.from) {
-                    anchor = a;
-                    break;
-                }
             if (!anchor) {
                 verdict = "NO ROW \"" + *cue.from + "\" BEFORE IT";
             } else if (!match[*anchor]) {
@@ -131,13 +131,15 @@ std::string Recorder::dump(double from) const {
             } else {
                 double after = stamps[*match[r]].t - stamps[*match[*anchor]].t;
                 got += " (+" + seconds(after) + ")";
-                if (std::fabs(after - cue.seconds) > cue.tolerance + kSameFrame)
+                if (cue.seconds != kAnyTime && std::fabs(after - cue.seconds) > cue.tolerance + kSameFrame)
                     verdict = "WRONG TIME: " + seconds(after) + " s after, " + seconds(after - cue.seconds) + " s off";
             }
         }
         if (verdict != "ok") ok = false;
         table << "  " << (verdict == "ok" ? "   " : ">> ") << cue.event;
-        if (cue.from) table << "  +" << seconds(cue.seconds) << " after " << (cue.from->empty() ? "the row before" : *cue.from);
+        if (cue.from)
+            table << "  " << (cue.seconds == kAnyTime ? "any time" : "+" + seconds(cue.seconds)) << " after "
+                  << (cue.from->empty() ? "the row before" : *cue.from);
         table << "  | at " << got << "  | " << verdict << "\n";
     }
     // Strict kinds: nothing of them unlisted between the first and the last matched row.

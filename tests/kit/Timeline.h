@@ -12,6 +12,7 @@
 //       {"sound sm_v1", "entry snowman", 0.5},        // 0.5 s after the entry, to one frame
 //       {"clip fpb/fpb_hx", "", 0},                   // "": from the row just before
 //       {"sound sm_v2", "mark swept", 1.0, 0.1},      // a wider tolerance, where a touch decides
+//       {"clip fpb/fpb_hi", "sound sm_v1", kit::kAnyTime},  // any time after its anchor
 //       {"entry select", "sound sm_v1", 7.0},
 //   };
 //   EXPECT_TRUE(kit::follows(rec, script, {"sound", "entry"}));
@@ -27,10 +28,12 @@
 // A row's event may list alternatives, "sound sfx1|sfx2", for a sound picked at random.
 // Something done between two steps (the test entering a scene) is stamped at the next step.
 //
-// Rows match in table order: each takes the first stamp of its event that no row has taken and
-// that is not earlier than the stamp the row before took (stamps of one frame come in any order).
-// A row with a `from` checks its time: seconds after the latest earlier row with that event ("":
-// the row just before), within `tolerance` (one frame). The kinds given to follows() are strict:
+// Rows match in table order. A row with a `from` names its anchor, the latest earlier row with that
+// event ("": the row just before); it takes the first stamp of its event that no row has taken
+// and that is not earlier than its anchor's, and checks that it came `seconds` after the
+// anchor's, within `tolerance` (one frame). A row without `from` is only ordered: not earlier
+// than the row before (stamps of one frame come in any order), so independent chains of the
+// script may interleave as they do in play. The kinds given to follows() are strict:
 // every stamp of those kinds from the first matched row's time to the last one's must be a row,
 // so an added or doubled sound fails too. A failure prints the table against the recording.
 #include <gtest/gtest.h>
@@ -85,6 +88,9 @@ private:
     std::vector<Watch> watches_;
     std::vector<Stamp> stamps_;
 };
+
+// A row's `seconds` when only its order after the anchor counts (the child decides the time).
+inline constexpr double kAnyTime = -1;
 
 struct Cue {
     std::string event;
