@@ -7,6 +7,7 @@
 #include "engine/Errors.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/audio/Mixer.h"
 #include "engine/gfx/TextureCache.h"
 #include "framework/Native.h"
 #include "host/Game.h"
@@ -166,6 +167,13 @@ int Fixture::countLog(const std::string& part) const {
     int n = 0;
     for (auto& l : log_)
         if (l.find(part) != std::string::npos) ++n;
+    return n;
+}
+
+int Fixture::played(const std::string& clip) {
+    int n = 0;
+    for (const auto& c : eng::Mixer::get().history())
+        if (c == clip) ++n;
     return n;
 }
 

@@ -45,6 +45,15 @@ protected:
     // Steps the director by 1/60 s until `seconds` have passed (rounded to whole frames).
     void advance(float seconds);
     void step() { eng::Director::get().step(kFrame); }
+    // Steps until `done` holds or `limit` seconds have passed; true when it held.
+    template <class F>
+    bool advanceUntil(F&& done, float limit) {
+        for (int i = 0; i < static_cast<int>(limit / kFrame + 0.5f); ++i) {
+            if (done()) return true;
+            step();
+        }
+        return done();
+    }
 
     // ---- one finger (id 0 unless given); each helper steps a frame per event ---------------
     void tap(float x, float y, int id = 0);
@@ -79,6 +88,15 @@ protected:
         auto all = findAllOf<T>(root);
         return all.empty() ? nullptr : all.front();
     }
+    // The running scene's layer of class T (its main layer, say), or null.
+    template <class T>
+    [[nodiscard]] static T* layerOf() {
+        auto* scene = eng::Director::get().getRunningScene();
+        if (!scene) return nullptr;
+        for (auto& c : scene->getChildren())
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
     // The centre of a node's box in world points (where to touch it).
     [[nodiscard]] static eng::Vec2 center(const eng::Node* n);
 
@@ -88,6 +106,8 @@ protected:
     [[nodiscard]] const std::vector<ReportedError>& errors() const { return errors_; }
     [[nodiscard]] const std::vector<std::string>& logLines() const { return log_; }
     [[nodiscard]] int countLog(const std::string& part) const;
+    // How many times a clip started since the mixer's history was last cleared.
+    [[nodiscard]] static int played(const std::string& clip);
     void clearLog() { log_.clear(); }
 
     [[nodiscard]] const std::filesystem::path& storeDir() const { return store_; }

@@ -25,13 +25,7 @@ protected:
         step();
         step();
     }
-    [[nodiscard]] static Main* main() {
-        auto* scene = eng::Director::get().getRunningScene();
-        if (!scene) return nullptr;
-        for (auto& c : scene->getChildren())
-            if (auto* m = dynamic_cast<Main*>(c.get())) return m;
-        return nullptr;
-    }
+    [[nodiscard]] static Main* main() { return layerOf<Main>(); }
     [[nodiscard]] static std::vector<Leaf*> leaves() {
         std::vector<Leaf*> out;
         for (auto& w : main()->_allLeaf)
@@ -46,20 +40,6 @@ protected:
     [[nodiscard]] static Leaf* butterfly() { return leafWithId(9); }
     [[nodiscard]] static Leaf* guided() { return main()->_guidedLeaf.lock().get(); }
     [[nodiscard]] static Vec2 zoneCentre() { return {156.9f + host::settings().X_OFFSET, 116}; }
-    [[nodiscard]] static int played(const std::string& clip) {
-        int n = 0;
-        for (const auto& c : eng::Mixer::get().history())
-            if (c == clip) ++n;
-        return n;
-    }
-    template <class F>
-    bool advanceUntil(F&& done, float limit) {
-        for (int i = 0; i < static_cast<int>(limit / kit::kFrame + 0.5f); ++i) {
-            if (done()) return true;
-            step();
-        }
-        return done();
-    }
     // Enters and waits until the basket has arrived and the first guide is up.
     void toFirstGuide() {
         enter();

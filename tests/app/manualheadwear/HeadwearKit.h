@@ -30,29 +30,9 @@ protected:
         step();
         step();
     }
-    [[nodiscard]] static Main* main() {
-        auto* scene = eng::Director::get().getRunningScene();
-        if (!scene) return nullptr;
-        for (auto& c : scene->getChildren())
-            if (auto* m = dynamic_cast<Main*>(c.get())) return m;
-        return nullptr;
-    }
+    [[nodiscard]] static Main* main() { return layerOf<Main>(); }
     [[nodiscard]] static Rattan* rattan(int id) { return main()->_rattans[static_cast<size_t>(id) - 1].lock().get(); }
     [[nodiscard]] static Vec2 zoneCentre() { return {354.9f + host::settings().X_OFFSET, 343.3f}; }
-    [[nodiscard]] static int played(const std::string& clip) {
-        int n = 0;
-        for (const auto& c : eng::Mixer::get().history())
-            if (c == clip) ++n;
-        return n;
-    }
-    template <class F>
-    bool advanceUntil(F&& done, float limit) {
-        for (int i = 0; i < static_cast<int>(limit / kit::kFrame + 0.5f); ++i) {
-            if (done()) return true;
-            step();
-        }
-        return done();
-    }
     void toRattans() {
         enter();
         ASSERT_TRUE(advanceUntil([] { return main()->stage() == Stage::Rattans; }, 3));

@@ -31,34 +31,14 @@ protected:
         step();
         step();
     }
-    [[nodiscard]] static Main* main() {
-        auto* scene = eng::Director::get().getRunningScene();
-        if (!scene) return nullptr;
-        for (auto& c : scene->getChildren())
-            if (auto* m = dynamic_cast<Main*>(c.get())) return m;
-        return nullptr;
-    }
+    [[nodiscard]] static Main* main() { return layerOf<Main>(); }
     [[nodiscard]] static Frampobo* fig() { return main()->_framePobo.get(); }
-    [[nodiscard]] static int played(const std::string& clip) {
-        int n = 0;
-        for (const auto& c : eng::Mixer::get().history())
-            if (c == clip) ++n;
-        return n;
-    }
     [[nodiscard]] static std::vector<std::string> cues(const std::vector<std::string>& of) {
         std::vector<std::string> out;
         for (const auto& c : eng::Mixer::get().history())
             for (const auto& o : of)
                 if (c == o) out.push_back(c);
         return out;
-    }
-    template <class F>
-    bool advanceUntil(F&& done, float limit) {
-        for (int i = 0; i < static_cast<int>(limit / kit::kFrame + 0.5f); ++i) {
-            if (done()) return true;
-            step();
-        }
-        return done();
     }
     void toStage(Stage s, const dv::Params& params = {}) {
         enter(params);

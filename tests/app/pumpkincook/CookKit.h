@@ -45,11 +45,6 @@ protected:
     [[nodiscard]] bool handShown() const { return live(main->_hand) != nullptr; }
     [[nodiscard]] Vec2 switchAt() const { return center(stove()->_button.get()); }
     void press() { tap(switchAt()); }
-    [[nodiscard]] static int played(const std::string& clip) {
-        int n = 0;
-        for (const auto& c : eng::Mixer::get().history()) n += c == clip;
-        return n;
-    }
     [[nodiscard]] static bool playing(const std::string& clip) {
         auto& m = eng::Mixer::get();
         for (auto h : m.playing())

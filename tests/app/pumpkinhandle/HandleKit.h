@@ -54,12 +54,6 @@ protected:
     [[nodiscard]] bool lineShown() const { return pumpkin() && pumpkinroad::Road::live(pumpkin()->_cutline); }
     // The swipe zone's centre on the screen (480 + X, 170).
     [[nodiscard]] Vec2 zone() const { return center(road.live(main->_linemask)); }
-    // Clip names started since the last clearHistory.
-    [[nodiscard]] static int played(const std::string& clip) {
-        int n = 0;
-        for (const auto& c : eng::Mixer::get().history()) n += c == clip;
-        return n;
-    }
     // The road up to the free spoon (after the lid has left).
     void toSpoon() {
         enter();

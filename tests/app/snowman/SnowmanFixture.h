@@ -20,31 +20,9 @@ protected:
         step();
         step();
     }
-    [[nodiscard]] static Main* main() {
-        auto* scene = eng::Director::get().getRunningScene();
-        if (!scene) return nullptr;
-        for (auto& c : scene->getChildren())
-            if (auto* m = dynamic_cast<Main*>(c.get())) return m;
-        return nullptr;
-    }
+    [[nodiscard]] static Main* main() { return layerOf<Main>(); }
     // A place of the stage frame as a screen point.
     [[nodiscard]] static eng::Vec2 stage(eng::Vec2 place) { return main()->_leftNode->convertToWorldSpace(place); }
-    // How many times a clip started since the mixer's history was last cleared.
-    [[nodiscard]] static int played(const std::string& clip) {
-        int n = 0;
-        for (const auto& c : eng::Mixer::get().history())
-            if (c == clip) ++n;
-        return n;
-    }
-    // Steps until `done` holds or `limit` seconds have passed; true when it held.
-    template <class F>
-    bool advanceUntil(F&& done, float limit) {
-        for (int i = 0; i < static_cast<int>(limit / kit::kFrame + 0.5f); ++i) {
-            if (done()) return true;
-            step();
-        }
-        return done();
-    }
 };
 
 }  // namespace snowman::test

@@ -40,23 +40,7 @@ protected:
     [[nodiscard]] static Mom* mom() { return main() ? live(main()->_mom) : nullptr; }
     [[nodiscard]] static float X() { return host::settings().X_OFFSET; }
     [[nodiscard]] static float Y() { return host::settings().Y_OFFSET; }
-    // How many times a clip started since the mixer's history was last cleared.
-    [[nodiscard]] static int played(const std::string& clip) {
-        int n = 0;
-        for (const auto& c : eng::Mixer::get().history())
-            if (c == clip) ++n;
-        return n;
-    }
     static void clearSounds() { eng::Mixer::get().clearHistory(); }
-    // Steps until `done` holds or `limit` seconds have passed; true when it held.
-    template <class F>
-    bool advanceUntil(F&& done, float limit) {
-        for (int i = 0; i < static_cast<int>(limit / kit::kFrame + 0.5f); ++i) {
-            if (done()) return true;
-            step();
-        }
-        return done();
-    }
     // Enters with the table and waits for the mother's landing (the pan starts).
     bool toLanding(const dv::Params& params = {}) {
         enter(params);
