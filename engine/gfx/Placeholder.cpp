@@ -66,16 +66,16 @@ Image makePlaceholder(const std::string& name, int width, int height, Color4B co
     }
 
     // The label: small (at most kMaxLabelScale), dark on light colours, white on dark; none on
-    // large pictures, where it would lie across what stands in front of them.
+    // large pictures, where it would lie across what stands in front of them, nor on see-through
+    // ones, where it would stand out over what lies under them.
     std::string label = shortPictureName(name);
-    if (label.empty() || static_cast<long>(width) * height > kMaxLabelledArea) return img;
+    if (label.empty() || static_cast<long>(width) * height > kMaxLabelledArea || color.a < 255) return img;
     int room = width - 2 * border - 4;
     int scale = 1;
     while (scale < kMaxLabelScale && textWidth(label, scale + 1) <= room && kGlyphHeight * (scale + 1) <= height / 3) ++scale;
     int luminance = (299 * color.r + 587 * color.g + 114 * color.b) / 1000;
     Color4B ink = luminance < 110 ? Color4B{255, 255, 255, 255}
                                   : Color4B{scaled(color.r, 0.3f), scaled(color.g, 0.3f), scaled(color.b, 0.3f), 255};
-    ink.a = std::max<uint8_t>(color.a, 160);
     int tx = (width - textWidth(label, scale)) / 2;
     int ty = (height - kGlyphHeight * scale) / 2;
     drawText(img, tx, ty, label, scale, ink);

@@ -12,7 +12,9 @@ namespace eng {
 // "snowman/broom.png" -> "broom".
 [[nodiscard]] std::string shortPictureName(const std::string& name);
 // Pictures larger than this (a quarter of the 960 x 640 design screen) carry no label: a
-// background or a large panel would otherwise show its name across the scene.
+// background or a large panel would otherwise show its name across the scene. See-through
+// pictures (alpha below 255: shadows, tints, glossy covers over item bars) carry none either:
+// their label would be the one solid thing on them, over whatever they cover.
 inline constexpr int kMaxLabelledArea = 960 * 640 / 4;
 // The largest label scale (7-pixel glyphs at most 14 pixels high).
 inline constexpr int kMaxLabelScale = 2;

@@ -116,6 +116,24 @@ TEST(Placeholder, ShapeOutlineAndLabel) {
     EXPECT_NE(longer.rgba, rect.rgba);
 }
 
+// A see-through picture (a cover over an item bar, a shadow) carries no label: every pixel of
+// its inside is its own colour, where an opaque one of the same size is inked.
+TEST(Placeholder, SeeThroughPicturesCarryNoLabel) {
+    const Color4B cover{255, 255, 255, 40};
+    Image img = makePlaceholder("manualskirt/ui/ui2.png", 200, 440, cover, "rect");
+    ASSERT_EQ(img.width, 200);
+    int other = 0;
+    for (int y = 8; y < img.height - 8; ++y)
+        for (int x = 8; x < img.width - 8; ++x) {
+            const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+            if (p[0] != cover.r || p[1] != cover.g || p[2] != cover.b || p[3] != cover.a) ++other;
+        }
+    EXPECT_EQ(other, 0);
+    Image solid = makePlaceholder("manualskirt/ui/ui2.png", 200, 440, {255, 255, 255, 255}, "rect");
+    Image blank = makePlaceholder("", 200, 440, {255, 255, 255, 255}, "rect");
+    EXPECT_NE(solid.rgba, blank.rgba);  // the opaque one is labelled
+}
+
 TEST(Placeholder, FontCoversPrintableAscii) {
     // Every printable letter but the space has ink, and distinct letters look distinct.
     for (char c = '!'; c <= '~'; ++c) {

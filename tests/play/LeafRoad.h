@@ -192,17 +192,18 @@ public:
     // the hand-back: each turn looks at the running scene and its stage and takes the next
     // step that is ready, else waits a frame. False (and `failure` naming the scene and stage)
     // when the hand-back has not come within `limitSeconds`.
-    bool takeOver(float limitSeconds) { return takeSteps(-1, limitSeconds); }
-    // Only `steps` steps of the take-over (or up to the hand-back), within `limitSeconds`.
-    bool takeSteps(int steps, float limitSeconds) {
-        return driveOn(limitSeconds, steps, [this] { return nextStep(); }, [] { return handedBack(); },
-                       [] { return where(); });
+    bool enterActivity() { return fromSelect(); }
+    bool takeOver(float limitSeconds) { return takeOverBy(limitSeconds, *this); }
+    // The next step from the running scene and stage (true), or one frame when none is ready
+    // (false). A step that did not take leaves its miss in `failure` and is tried again.
+    bool nextStep() {
+        stuckAt = where();
+        const double before = simulated;
+        const bool took = tryStep();
+        if (simulated == before) step();
+        return took;
     }
-    [[nodiscard]] static bool handedBack() {
-        if (!running("select")) return false;
-        const host::SceneEntryRecord* e = host::game().lastEntry();
-        return e && e->name == "select" && e->params.id == 9;
-    }
+    [[nodiscard]] static bool handedBack() { return handedBackTo("select", 9); }
     [[nodiscard]] static std::string where() {
         if (auto* m = layer<manualcollect::Main>()) return "manualcollect stage " + std::to_string(int(m->stage()));
         if (auto* m = layer<manualskirt::Main>()) return "manualskirt stage " + std::to_string(int(m->stage()));
@@ -210,7 +211,7 @@ public:
         return "scene \"" + RoadBase::running() + "\"";
     }
     // One step from where the play is; false when nothing is ready to take (no frame stepped).
-    bool nextStep() {
+    bool tryStep() {
         if (auto* m = layer<manualcollect::Main>()) return collectStep(m);
         if (auto* m = layer<manualskirt::Main>()) return skirtStep(m);
         if (auto* m = layer<manualheadwear::Main>()) return bandStep(m);

@@ -176,7 +176,7 @@ public:
     // ---- taking over ---------------------------------------------------------------------------
     // One step of "pumpkinmake" or "pumpkinoven" from where the play is (after the road or a
     // child's own touches); false when nothing is ready to take (no frame stepped).
-    bool nextStep() {
+    bool tryStep() {
         if (pumpkinmake::Main* k = kitchen()) return makeStep(k);
         if (pumpkinoven::Main* o = oven()) {
             if (o->_cookiesLock) return false;

@@ -157,17 +157,18 @@ public:
     // four scenes to the hand-back: each turn looks at the running scene and its stage and
     // takes the next step that is ready, else waits a frame. False (and `failure` naming the
     // scene and stage) when the hand-back has not come within `limitSeconds`.
-    bool takeOver(float limitSeconds) { return takeSteps(-1, limitSeconds); }
-    // Only `steps` steps of the take-over (or up to the hand-back), within `limitSeconds`.
-    bool takeSteps(int steps, float limitSeconds) {
-        return driveOn(limitSeconds, steps, [this] { return nextStep(); }, [] { return handedBack(); },
-                       [] { return where(); });
+    bool enterActivity() { return enterFromSelect(); }
+    bool takeOver(float limitSeconds) { return takeOverBy(limitSeconds, *this); }
+    // The next step from the running scene and stage (true), or one frame when none is ready
+    // (false). A step that did not take leaves its miss in `failure` and is tried again.
+    bool nextStep() {
+        stuckAt = where();
+        const double before = simulated;
+        const bool took = tryStep();
+        if (simulated == before) step();
+        return took;
     }
-    [[nodiscard]] static bool handedBack() {
-        if (running() != "select") return false;
-        const host::SceneEntryRecord* e = host::game().lastEntry();
-        return e && e->name == "select" && e->params.id == 8;
-    }
+    [[nodiscard]] static bool handedBack() { return handedBackTo("select", 8); }
     [[nodiscard]] static std::string where() {
         if (auto* m = opener()) return "pumpkinhandle stage " + std::to_string(int(m->stage()));
         if (auto* m = cooker()) return "pumpkincook stage " + std::to_string(int(m->stage()));
@@ -175,13 +176,13 @@ public:
         if (auto* m = bakeroad::BakeRoad::oven()) return "pumpkinoven stage " + std::to_string(int(m->stage()));
         return "scene \"" + running() + "\"";
     }
-    // One step from where the play is; false when nothing is ready to take.
-    bool nextStep() {
+    // One step from where the play is; false when nothing is ready to take (no frame stepped).
+    bool tryStep() {
         if (pumpkinhandle::Main* m = opener()) return handleStep(m);
         if (pumpkincook::Main* m = cooker()) return cookStep(m);
         // The kitchen and the oven are the second half's road; its frames count here too.
         const double before = bake_.simulated;
-        const bool took = bake_.nextStep();
+        const bool took = bake_.tryStep();
         simulated += bake_.simulated - before;
         if (!bake_.failure.empty() && failure.empty()) failure = bake_.failure;
         bake_.failure.clear();

@@ -5,9 +5,11 @@
 // done sets `failure` (the first one wins) and the road stops.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Director.h"
+#include "host/Game.h"
 
 namespace roadkit {
 
@@ -17,7 +19,7 @@ struct RoadBase {
 
     std::string failure;   // empty while the road goes on
     double simulated = 0;  // seconds stepped
-    int stepsTaken = 0;    // steps taken by driveOn
+    std::string stuckAt;   // the stage a take-over last looked at
 
     // ---- time and touch -----------------------------------------------------------------------
     void step() {
@@ -74,31 +76,29 @@ struct RoadBase {
         return false;
     }
 
-    // ---- taking over ----------------------------------------------------------------------------
-    // The loop of a road that takes over from any moment: each turn, `next` takes the step that
-    // is ready (true) or nothing (false, and a frame passes), until `done` holds or `steps`
-    // steps were taken (none: no count). A step that fails leaves `failure` for this turn
-    // only; the next turn looks afresh. False when `limitSeconds` pass first, with `failure`
-    // saying where the play stood (`where`) and the last step that failed.
-    template <class Next, class Done, class Where>
-    bool driveOn(float limitSeconds, int steps, Next&& next, Done&& done, Where&& where) {
+    // ---- take-over --------------------------------------------------------------------------
+    // Calls road.nextStep() until road.handedBack(), at most `limitSeconds` of simulated time
+    // (see tests/play/Chaos.h).
+    template <class Road>
+    bool takeOverBy(float limitSeconds, Road& road) {
         const double end = simulated + limitSeconds;
-        std::string lastTry;
-        int taken = 0;
-        while (!done() && (steps < 0 || taken < steps)) {
+        while (!road.handedBack()) {
             if (simulated >= end) {
-                failure = "no hand-back within " + std::to_string(static_cast<int>(limitSeconds)) + " s; at " + where() +
-                          (lastTry.empty() ? "" : " (last step: " + lastTry + ")");
+                // A step's own wait that ran out is no failure by itself: the next look retries.
+                failure = "no hand-back within " + std::to_string(static_cast<int>(limitSeconds)) + " s, stuck at " +
+                          stuckAt + (failure.empty() ? "" : " (first miss: " + failure + ")");
                 return false;
             }
-            failure.clear();
-            const double before = simulated;
-            if (next()) ++taken, ++stepsTaken;
-            if (simulated == before) step();
-            if (!failure.empty()) lastTry = failure;
+            road.nextStep();
         }
-        failure.clear();
         return true;
+    }
+
+    // Whether the last scene entry is the activity's hand-back: `scene` with the parameter
+    // id `id` (a back button enters "select" without one).
+    [[nodiscard]] static bool handedBackTo(const std::string& scene, std::optional<int> id) {
+        const auto* e = host::game().lastEntry();
+        return e && e->name == scene && e->params.id == id;
     }
 
     // ---- the tree -----------------------------------------------------------------------------

@@ -59,7 +59,9 @@ void Main::loadBg() {
     dv::D::img("manualskirt/bg/board.png")->to(this, 0).p(dv::V::w_2(), dv::V::h_2() - 200 * BG()).scale(BG());
     dv::D::img("manualskirt/bg/bg.png")->to(this, 0).p(dv::V::w_2(), dv::V::h_2() + 60 * BG()).scale(BG());
     dv::D::img("manualskirt/bg/bookrack.png")->to(this, 0).p(120 + X(), 330);
-    dv::D::img("manualskirt/bg/flowerpot.png")->to(this, 0).p(880 + X(), 200);
+    // Right of the heroine, left of where the item bar rests (850 + 2X, or 800 + 2X from X 60
+    // on, 200 wide): the bar's window is see-through, so nothing of the room may stand under it.
+    dv::D::img("manualskirt/bg/flowerpot.png")->to(this, 0).p(680 + X(), 200);
     dv::D::img("manualskirt/bg/carpet.png")->to(this, 0).p(dv::V::w_2(), 90);
 }
 
