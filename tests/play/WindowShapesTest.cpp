@@ -113,28 +113,21 @@ const std::vector<Known> kKnown = {
     {"snowman", "1366x768 2436x1125", "head:roll:spb"},
     {"snowman", "*", "outside:decorate:tick button"},
     {"snowman", "1366x768 2436x1125", "outside:roll:rolling heroine"},
-    {"snowman", "*", "uncovered:decorate"},
-    {"snowman", "*", "uncovered:ending"},
-    {"snowman", "*", "uncovered:gloves"},
-    {"snowman", "*", "uncovered:pat"},
-    {"snowman", "*", "uncovered:roll"},
-    {"snowman", "*", "uncovered:select"},
-    {"snowman", "*", "uncovered:sweep"},
+    {"snowman", "2436x1125", "uncovered:roll"},
     // warmsoup
     {"warmsoup", "*", "covered:flavours:pot"},
     {"warmsoup", "*", "covered:pour:pot"},
-    {"warmsoup", "1024x768 1366x768", "covered:serve:bowl"},
-    {"warmsoup", "1024x768 1366x768", "covered:serve:pot"},
-    {"warmsoup", "1024x768 1366x768", "covered:stir:stirring spoon"},
+    {"warmsoup", "*", "covered:serve:bowl"},
+    {"warmsoup", "*", "covered:serve:pot"},
+    {"warmsoup", "*", "covered:stir:stirring spoon"},
     {"warmsoup", "*", "head:intro:fpb"},
-    {"warmsoup", "1366x768", "head:serve:fpb"},
+    {"warmsoup", "1366x768 2436x1125", "head:serve:fpb"},
     {"warmsoup", "*", "outside:flavours:menu item 1"},
     {"warmsoup", "*", "outside:flavours:menu item 3"},
-    {"warmsoup", "1366x768", "outside:flavours:tick button"},
+    {"warmsoup", "1366x768 2436x1125", "outside:flavours:tick button"},
     {"warmsoup", "*", "outside:menu:menu item 2"},
     {"warmsoup", "*", "outside:menu:menu item 3"},
     {"warmsoup", "*", "outside:menu:menu item 4"},
-    {"warmsoup", "2436x1125", "road"},
     // pumpkin
     {"pumpkin", "*", "head:feed:fpb"},
     // leaf
@@ -142,14 +135,12 @@ const std::vector<Known> kKnown = {
     {"leaf", "1366x768 2436x1125", "outside:band:tick button"},
     {"leaf", "*", "outside:collect:basket"},
     {"leaf", "1366x768 2436x1125", "outside:skirt flowers:tick button"},
-    {"leaf", "1024x768", "uncovered:band"},
     // rice
     {"rice", "1024x768", "head:hand-over:fpbhz"},
     {"rice", "1024x768", "outside:harvest:harvester"},
     // therma
     {"therma", "*", "covered:eggs:egg in the bowl 1"},
     {"therma", "1024x768 1366x768", "head:arrive:spb"},
-    {"therma", "1024x768", "outside:eggs:egg 6"},
 };
 
 void setWindow(int width, int height) {
