@@ -104,15 +104,7 @@ struct Known {
 const std::vector<Known> kKnown = {
     // snowman
     {"snowman", "*", "covered:pat:shovel"},
-    {"snowman", "1366x768 2436x1125", "head:decorate:spb"},
-    {"snowman", "*", "head:ending:fpbhz"},
-    {"snowman", "1366x768 2436x1125", "head:ending:spb"},
-    {"snowman", "*", "head:gloves:fpbhz"},
-    {"snowman", "1366x768 2436x1125", "head:gloves:spb"},
-    {"snowman", "*", "head:roll:fpb"},
-    {"snowman", "1366x768 2436x1125", "head:roll:spb"},
     {"snowman", "*", "outside:decorate:tick button"},
-    {"snowman", "1366x768 2436x1125", "outside:roll:rolling heroine"},
     {"snowman", "2436x1125", "uncovered:roll"},
     // warmsoup
     {"warmsoup", "*", "covered:flavours:pot"},
@@ -120,8 +112,6 @@ const std::vector<Known> kKnown = {
     {"warmsoup", "*", "covered:serve:bowl"},
     {"warmsoup", "*", "covered:serve:pot"},
     {"warmsoup", "*", "covered:stir:stirring spoon"},
-    {"warmsoup", "*", "head:intro:fpb"},
-    {"warmsoup", "1366x768 2436x1125", "head:serve:fpb"},
     {"warmsoup", "*", "outside:flavours:menu item 1"},
     {"warmsoup", "*", "outside:flavours:menu item 3"},
     {"warmsoup", "1366x768 2436x1125", "outside:flavours:tick button"},
@@ -136,7 +126,6 @@ const std::vector<Known> kKnown = {
     {"leaf", "*", "outside:collect:basket"},
     {"leaf", "1366x768 2436x1125", "outside:skirt flowers:tick button"},
     // rice
-    {"rice", "1024x768", "head:hand-over:fpbhz"},
     {"rice", "1024x768", "outside:harvest:harvester"},
     // therma
     {"therma", "*", "covered:eggs:egg in the bowl 1"},
