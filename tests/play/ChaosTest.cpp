@@ -9,9 +9,12 @@
 
 #include "tests/kit/Kit.h"
 #include "tests/play/Chaos.h"
+#include "tests/play/LeafRoad.h"
+#include "tests/play/PumpkinRoad.h"
 #include "tests/play/RiceRoad.h"
 #include "tests/play/SnowmanDriver.h"
 #include "tests/play/SoupRoad.h"
+#include "tests/play/ThermaRoad.h"
 
 namespace {
 
@@ -19,8 +22,11 @@ namespace {
 const std::vector<chaos::Activity>& activities() {
     static const std::vector<chaos::Activity> rows{
         chaos::activity<ricekit::RiceRoad>("rice", 7, 8),
+        chaos::activity<pumpkinroad::Road>("pumpkin", 8, 27),
+        chaos::activity<leafroad::Road>("leaf", 9, 20),
         chaos::activity<soupkit::SoupRoad>("warmsoup", 10, 40),
         chaos::activity<snowplay::Driver>("snowman", 11, 30),
+        chaos::activity<thermaplay::Road>("therma", 12, 19),
     };
     return rows;
 }
@@ -51,6 +57,7 @@ TEST_P(Liveness, TheRoadReachesTheHandBackAfterChaos) {
     EXPECT_TRUE(r.handedBack) << a.name << ": " << r.failure << " (chaos " << r.chaosSeconds << " s after "
                               << r.roadStepsBefore << " road steps: " << r.gestures << " gestures, " << r.lostUps
                               << " lost ups, " << r.cancels << " cancels, " << r.focusLosses << " focus losses)";
+    RecordProperty("simulated_seconds", std::to_string(r.simulatedSeconds));
     if (r.handedBack) {
         EXPECT_LE(r.takeOverSeconds, 300.0);
     }
