@@ -97,8 +97,11 @@ std::string Recorder::dump(double from) const {
     return out.str();
 }
 
-::testing::AssertionResult follows(const Recorder& rec, const Script& script, const std::set<std::string>& strict) {
-    const auto& stamps = rec.stamps();
+::testing::AssertionResult follows(const Recorder& rec, const Script& script, const std::set<std::string>& strict,
+                                   double from) {
+    std::vector<Stamp> stamps;
+    for (auto& s : rec.stamps())
+        if (s.t >= from - kSameFrame) stamps.push_back(s);
     std::vector<bool> used(stamps.size(), false);
     std::vector<std::optional<size_t>> match(script.size());
     std::ostringstream table;
@@ -161,7 +164,7 @@ std::string Recorder::dump(double from) const {
     if (ok) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the timeline does not follow its table:\n"
                                          << table.str() << extra.str() << "recorded:\n"
-                                         << rec.dump();
+                                         << rec.dump(from);
 }
 
 ::testing::AssertionResult placed(const std::vector<Place>& places) {

@@ -105,8 +105,9 @@ struct Cue {
 using Script = std::vector<Cue>;
 
 // Whether the recording follows the script (see above); `strict` holds kinds such as "sound".
+// Stamps before `from` seconds are left out (a later visit of a scene entered twice).
 [[nodiscard]] ::testing::AssertionResult follows(const Recorder& rec, const Script& script,
-                                                 const std::set<std::string>& strict = {});
+                                                 const std::set<std::string>& strict = {}, double from = -1e9);
 
 // Where an object stands: its position in its parent and, when given, its local z order.
 struct Place {

@@ -124,6 +124,11 @@ public:
             if (!check(ladle, "full ladle " + std::to_string(k))) return false;
             carry(ladle, room()->_bowlPos, room()->_scale);
         }
+        return feed();
+    }
+
+    // The four spoonfuls and the hand-back (also the whole road of the direct start at the feeding).
+    bool feed() {
         for (int n = 1; n <= 4; ++n) {
             auto* s = freeNode([](warmsoup::Main* m) -> eng::Node* { return free(m->_spoonMini); }, 8);
             if (!check(s, "spoonful " + std::to_string(n))) return false;
