@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/common/constant/Screen.h"
 #include "app/warmsoupmake/layer/MainLayer.h"
 #include "app/warmsoupmake/node/Pot.h"
 #include "app/warmsoupmake/node/Ui.h"
@@ -90,6 +91,8 @@ void Uiflavour::createNewNode(float x, float y) {
     _initPos = at;
 }
 
+float Uiflavour::potLine() { return kPotX + common::X(); }
+
 TouchBegan Uiflavour::onTouchBegan(float x, float y) {
     if (_parent->_lock) return false;
     // One flavour in the hand at a time, even while the menu is still sliding in.
@@ -113,11 +116,11 @@ TouchMoved Uiflavour::onTouchMoved(float x, float y) {
     Tool::limitRectMove(_flavour.get());
     if (_isGrain && _isGrainOver) return SIGN_TOUCH_MOVED_STOP;
     if (!_isGrain) {
-        if (x > kPotX) return {};
+        if (x > potLine()) return {};
         flavourMove();
         return SIGN_TOUCH_MOVED_STOP;
     }
-    if (!_isFliped && x <= kPotX) {
+    if (!_isFliped && x <= potLine()) {
         grainFlip();
         _isFliped = true;
         foodVoice(_typeId);

@@ -34,8 +34,11 @@ public:
 
     // The shaking box in the view node, ends included.
     static constexpr float kBoxMinX = -160, kBoxMaxX = 118, kBoxMinY = 50, kBoxMaxY = 263;
-    // A bottle pours, and a shaker turns over, once the finger's screen x is this or less.
+    // A bottle pours, and a shaker turns over, once the finger's screen x is potLine() or
+    // less: 583 on the design screen, moved by X_OFFSET with the pot, so the line keeps its
+    // place right of the pot's middle at every window width.
     static constexpr float kPotX = 583;
+    [[nodiscard]] static float potLine();
 
     void click(float x, float y);
     void createNewNode(float x, float y);

@@ -5,7 +5,9 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "framework/Screen.h"
+#include "host/Settings.h"
 #include "tests/app/warmsoupmake/PotKit.h"
+#include "tests/kit/Shapes.h"
 
 namespace {
 
@@ -341,5 +343,61 @@ TEST_F(Flavour, AFlavourTakenWhileTheMenuSlidesInIsTheOnlyOne) {
     EXPECT_EQ(main->_curFoods, (std::vector<int>{2, 3, 4, 5}));
     EXPECT_EQ(inHand(), 0u);
 }
+
+// The turn-over and pour line follows the pot: 583 + X_OFFSET on the screen, the same point
+// of the pot's view at every window shape, so over the pot's middle a shaker turns over and
+// shakes, and a bottle pours, at 4:3, 16:9 and 19.5:9 alike.
+class FlavourAtShape : public Flavour, public ::testing::WithParamInterface<kit::Shape> {
+protected:
+    void SetUp() override {
+        soupkit::PotFixture::SetUp();
+        kit::useShape(GetParam());
+        enter(6);
+    }
+};
+
+TEST_P(FlavourAtShape, TheShakerTurnsOverAndTheBottlePoursLeftOfTheLineThatFollowsThePot) {
+    const float line = 583 + host::settings().X_OFFSET;
+    const float y = view(0, 150).y;  // half way up the shaking box
+    // A shaker: carried right of the line, turned over on it, shaken over the pot's middle.
+    Vec2 from = waitForFlavour(3);
+    down(0, from);
+    step();
+    auto* shaker = flavourItem(3);
+    ASSERT_TRUE(shaker);
+    move(0, {line + 1, y});
+    step();
+    EXPECT_FALSE(shaker->_isFliped);
+    move(0, {line, y});
+    step();
+    EXPECT_TRUE(shaker->_isFliped);
+    EXPECT_EQ(heardCount("v237224"), 1);
+    move(0, view(-51.9f, 150));  // the pot's middle
+    step();
+    EXPECT_TRUE(eng::alive(shaker->_particle)) << "a shake over the pot's middle";
+    shake(1.1f);
+    EXPECT_EQ(shaker->_times, 1);
+    up(0, view(-20, 150));
+    step();
+    advance(3);
+    EXPECT_EQ(main->_curFoods, (std::vector<int>{1, 2, 4, 5}));
+    // A bottle: carried right of the line, poured on it.
+    from = waitForFlavour(1);
+    down(0, from);
+    step();
+    auto* bottle = flavourItem(1);
+    ASSERT_TRUE(bottle);
+    move(0, {line + 1, y});
+    step();
+    EXPECT_EQ(bottle->hold(), Uiflavour::Hold::Held);
+    move(0, {line, y});
+    step();
+    EXPECT_EQ(bottle->hold(), Uiflavour::Hold::Leaving);
+    up(0, {line, y});
+    advance(3);
+    EXPECT_EQ(main->_curFoods, (std::vector<int>{2, 4, 5}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FlavourAtShape, ::testing::ValuesIn(kit::kShapes), kit::shapeName);
 
 }  // namespace
