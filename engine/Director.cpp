@@ -101,8 +101,20 @@ void Director::applyPending() {
     transition_.in = in;
     transition_.fade = *fade;
     transition_.elapsed = 0;
+    stopWorkOf(*running_);
     running_->onExitTransitionDidStart();
     in->onEnter();
+}
+
+void Director::stopWorkOf(Node& node) {
+    actions_.removeAll(&node);
+    scheduler_.unscheduleAllOf(&node);
+    auto copy = node.getChildren();
+    for (auto& c : copy) stopWorkOf(*c);
+}
+
+bool Director::isLeaving(const Scene* scene) const {
+    return scene && transition_.active && scene == running_.get();
 }
 
 void Director::finishTransition() {

@@ -50,6 +50,13 @@ public:
     void replaceScene(std::shared_ptr<Scene> scene, std::optional<Fade> fade = std::nullopt);
     // A replace is pending or a fade is running.
     [[nodiscard]] bool isTransitionRunning() const { return pending_ || transition_.active; }
+    // The scene is the one fading out. From the start of its exit it does no more work of its
+    // own: the actions, delayed calls, timers and node updates it had running stop before its
+    // exit hooks run (what those start, an ambience fade, runs on), and its armatures send no
+    // movement events. It is drawn as it stands until the midpoint. So nothing it had under
+    // way arrives during the fade: no sound that the next scene would inherit, no unlock, no
+    // new wait.
+    [[nodiscard]] bool isLeaving(const Scene* scene) const;
 
     // One frame of simulated time.
     void step(float dt);
@@ -83,6 +90,7 @@ private:
     Director() = default;
     void applyPending();
     void finishTransition();
+    void stopWorkOf(Node& node);
     void retireScene(std::shared_ptr<Scene> s);
     void runHooks(Phase phase, float dt);
 

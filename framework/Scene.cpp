@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "framework/SceneRegistry.h"
+#include "framework/StartValues.h"
 
 namespace dv {
 
@@ -144,8 +145,11 @@ std::shared_ptr<Scene> createScene(const std::string& name, const Params& params
     }
     // Copy: a constructor may register scenes and so move the entry.
     SceneEntry e = *entry;
+    // A start value the scene does not know is dropped here (one log line): it starts at its
+    // first stage.
+    const Params known = knownStartValues(name, params);
     std::shared_ptr<Scene> scene;
-    eng::guarded("scene constructor", [&] { scene = e.scene(params); });
+    eng::guarded("scene constructor", [&] { scene = e.scene(known); });
     if (!scene) return nullptr;
     scene->setName(name);
     scene->buildLayers();

@@ -11,6 +11,7 @@
 
 #include "engine/Json.h"
 #include "framework/SceneRegistry.h"
+#include "framework/StartValues.h"
 
 namespace host {
 
@@ -175,6 +176,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (!params.empty()) {
         std::string error;
         if (!parseParams(params, o.params, error)) return fail(std::move(out), "--params: " + error);
+        if (auto problem = dv::startValuesProblem(o.scene, o.params)) return fail(std::move(out), "--params: " + *problem);
     }
     if (!o.replayFile.empty()) {
         ReplayScript script = loadReplay(o.replayFile);

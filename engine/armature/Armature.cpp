@@ -271,6 +271,7 @@ void Armature::applyFrame() {
 
 void Armature::fire(int type) {
     if (!handler_ || isDestroyed()) return;
+    if (Director* d = currentDirector(); d && d->isLeaving(getScene())) return;
     MovementHandler h = handler_;  // the handler may replace itself
     std::string clip = current_;
     guarded("armature event", [&] { h(type, clip); });

@@ -4,15 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <set>
-#include <utility>
+#include <vector>
 
 #include "engine/Director.h"
 #include "engine/render/GlRenderer.h"
 #include "framework/Native.h"
 #include "host/FrontEnd.h"
+#include "host/TouchInput.h"
 
 namespace host {
 
@@ -40,37 +39,19 @@ int cannotOpen(const char* what) {
     return 2;
 }
 
-// Touch fingers get small ids from 2 up while they are down; the mouse is finger 1.
-class Fingers {
+// SDL's list of the touch-screen fingers that are down now.
+class SdlFingers : public PlatformFingers {
 public:
-    int down(SDL_TouchID touch, SDL_FingerID finger) {
-        // A finger that comes down again without its up keeps its id: the dispatcher then
-        // cancels the lost touch before the new one begins.
-        if (int known = find(touch, finger)) return known;
-        int id = 2;
-        while (used_.count(id)) ++id;
-        used_.insert(id);
-        ids_[{touch, finger}] = id;
-        return id;
+    [[nodiscard]] std::vector<FingerKey> fingersDown() const override {
+        std::vector<FingerKey> out;
+        for (int d = 0; d < SDL_GetNumTouchDevices(); ++d) {
+            SDL_TouchID touch = SDL_GetTouchDevice(d);
+            if (touch == 0 || touch == SDL_MOUSE_TOUCHID) continue;
+            for (int i = 0; i < SDL_GetNumTouchFingers(touch); ++i)
+                if (const SDL_Finger* f = SDL_GetTouchFinger(touch, i)) out.push_back({touch, f->id});
+        }
+        return out;
     }
-    [[nodiscard]] int find(SDL_TouchID touch, SDL_FingerID finger) const {
-        auto it = ids_.find({touch, finger});
-        return it == ids_.end() ? 0 : it->second;
-    }
-    void up(SDL_TouchID touch, SDL_FingerID finger) {
-        auto it = ids_.find({touch, finger});
-        if (it == ids_.end()) return;
-        used_.erase(it->second);
-        ids_.erase(it);
-    }
-    void clear() {
-        ids_.clear();
-        used_.clear();
-    }
-
-private:
-    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> ids_;
-    std::set<int> used_;
 };
 
 // The advert banner of the native side, shown as a strip along the bottom while it is on.
@@ -97,28 +78,19 @@ public:
                     toggleFullscreen();
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
-                    mouseDown_ = true;
-                    touch(1, eng::TouchPhase::Began, fromWindow(e.button.x, e.button.y));
-                }
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    input_.mouseDown(fromWindow(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_)
-                    touch(1, eng::TouchPhase::Moved, fromWindow(e.motion.x, e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID) input_.mouseMoved(fromWindow(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
-                    mouseDown_ = false;
-                    touch(1, eng::TouchPhase::Ended, fromWindow(e.button.x, e.button.y));
-                }
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    input_.mouseUp(fromWindow(e.button.x, e.button.y));
                 break;
             case SDL_WINDOWEVENT:
                 // Presses and fingers whose release the window will never see are cancelled.
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    mouseDown_ = false;
-                    fingers_.clear();
-                    eng::Director::get().touch().queueCancelAll();
-                }
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.focusLost();
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -127,6 +99,9 @@ public:
         }
         return true;
     }
+    // After the frame's events, before the step: the touches go to the dispatcher, and the
+    // fingers SDL no longer lists give up what they held.
+    void frame() { input_.frame(); }
 
 private:
     void toggleFullscreen() {
@@ -141,32 +116,24 @@ private:
         return windowToDesign(x, y, static_cast<float>(w), static_cast<float>(h), eng::Director::get().getVisibleSize());
     }
     eng::Vec2 fromWindow(int x, int y) const { return fromWindow(static_cast<float>(x), static_cast<float>(y)); }
-    void touch(int id, eng::TouchPhase phase, eng::Vec2 p) {
-        eng::Director::get().touch().queue({id, phase, p});
-    }
     void finger(const SDL_TouchFingerEvent& f, Uint32 type) {
         // Touches SDL makes up from the mouse already came as finger 1.
         if (f.touchId == SDL_MOUSE_TOUCHID) return;
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
         eng::Vec2 p = fromWindow(f.x * static_cast<float>(w), f.y * static_cast<float>(h));
-        if (type == SDL_FINGERDOWN) {
-            touch(fingers_.down(f.touchId, f.fingerId), eng::TouchPhase::Began, p);
-            return;
-        }
-        int id = fingers_.find(f.touchId, f.fingerId);
-        if (id == 0) return;
-        if (type == SDL_FINGERMOTION) {
-            touch(id, eng::TouchPhase::Moved, p);
-        } else {
-            touch(id, eng::TouchPhase::Ended, p);
-            fingers_.up(f.touchId, f.fingerId);
-        }
+        const FingerKey key{f.touchId, f.fingerId};
+        if (type == SDL_FINGERDOWN)
+            input_.fingerDown(key, p);
+        else if (type == SDL_FINGERMOTION)
+            input_.fingerMoved(key, p);
+        else
+            input_.fingerUp(key, p);
     }
 
     SDL_Window* window_;
-    bool mouseDown_ = false;
-    Fingers fingers_;
+    SdlFingers platform_;
+    TouchInput input_{platform_};
 };
 
 }  // namespace
@@ -232,6 +199,7 @@ int runWindow(const Options& o, const StartupSteps& steps) {
             const Uint64 frameStart = SDL_GetPerformanceCounter();
             SDL_Event e;
             while (open && SDL_PollEvent(&e)) open = loop.handle(e);
+            loop.frame();
             const Uint64 now = SDL_GetPerformanceCounter();
             double dt = std::clamp((now - last) / freq, 0.0, kLongestStep);
             last = now;

@@ -404,3 +404,21 @@ TEST_F(ArmatureTest, HandlesOfAReloadedFigureGoEmpty) {
     EXPECT_FALSE(hat);
     EXPECT_TRUE(a->getBone("hat").isShown());
 }
+
+// Once its scene's exit has started, an armature goes on playing and is drawn until the fade's
+// midpoint, but sends no movement event: its handler would start work (a voice, the next
+// stage) in a scene that is going away.
+TEST_F(ArmatureTest, AnArmatureOfALeavingSceneSendsNoEventsButIsStillDrawn) {
+    auto a = make();
+    a->play("loop");  // a loop ends every 0.5 s
+    advance(0.6f);
+    ASSERT_EQ(events.size(), 1u);
+    Director::get().replaceScene(Scene::create(), Fade{2.0f, {255, 255, 255}});
+    advance(0.9f);  // through two more loop ends, before the midpoint
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_TRUE(a->isPlaying());
+    EXPECT_TRUE(render().find("anim/body.png")) << "the leaving scene is drawn up to the midpoint";
+    advance(0.2f);
+    EXPECT_FALSE(render().find("anim/body.png")) << "past the midpoint the incoming scene is drawn";
+    EXPECT_EQ(events.size(), 1u);
+}

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Director.h"
+#include "engine/actions/Actions.h"
 
 using namespace eng;
 
@@ -110,4 +112,51 @@ TEST_F(DirectorTest, PhaseHooksRunInOrderAfterActions) {
     seen.clear();
     steps(1);
     EXPECT_EQ(seen, (std::vector<int>{2, 3}));
+}
+
+namespace {
+// A scene whose exit hook starts a delayed call on one of its nodes.
+class Leaving : public Scene {
+public:
+    std::function<void()> onExitStart;
+    void onExitTransitionDidStart() override {
+        Scene::onExitTransitionDidStart();
+        if (onExitStart) onExitStart();
+    }
+};
+}  // namespace
+
+// The work a scene has under way stops when its exit transition starts: its actions, delayed
+// calls, timers and node updates, of every node in its tree, run no more during the fade, and
+// its nodes stay where they were. What its exit hook starts (an ambience fade) runs.
+TEST_F(DirectorTest, ALeavingScenesWorkStopsWhenItsExitStartsAndItsExitHookWorkRuns) {
+    auto& d = Director::get();
+    auto a = std::make_shared<Leaving>();
+    auto layer = Node::create();
+    auto car = Node::create();
+    a->addChild(layer);
+    layer->addChild(car);
+    d.runWithScene(a);
+    int delayed = 0, ticks = 0, updates = 0, exitWork = 0;
+    car->runAction(makeMoveBy(1.0f, {600, 0}));
+    car->performWithDelay([&] { ++delayed; }, 0.4f);
+    d.scheduler().schedule([&](float) { ++ticks; }, 0.1f, false, layer->weak());
+    car->scheduleUpdate([&](float) { ++updates; });
+    a->onExitStart = [&] { layer->performWithDelay([&] { ++exitWork; }, 0.2f); };
+    steps(12);  // 0.2 s
+    const Vec2 at = car->getPosition();
+    EXPECT_NEAR(at.x, 120, 0.5f);
+    const int ticksBefore = ticks, updatesBefore = updates;
+    d.replaceScene(Scene::create(), Fade{0.5f, {255, 255, 255}});
+    steps(1);
+    ASSERT_TRUE(d.isLeaving(a.get()));
+    steps(25);
+    EXPECT_EQ(car->getPosition(), at);
+    EXPECT_EQ(delayed, 0);
+    EXPECT_EQ(ticks, ticksBefore);
+    EXPECT_EQ(updates, updatesBefore);
+    EXPECT_EQ(exitWork, 1);
+    steps(10);
+    EXPECT_FALSE(d.isTransitionRunning());
+    EXPECT_FALSE(d.isLeaving(a.get()));
 }

@@ -137,3 +137,49 @@ TEST_F(CommandLine, BadArgumentsExitTwoWithAClearMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each scene of the module with the start values it takes: every value it knows starts it;
+// another value, or a key it does not read, is refused with exit 2 and the values it takes.
+TEST_F(CommandLine, AStartValueASceneDoesNotKnowIsRefusedNamingTheValuesItTakes) {
+    struct Row {
+        std::string scene;
+        std::vector<std::string> accepted;  // --params tables that start the scene
+        std::string refused;                // one that it does not know
+        std::string takes;                  // what the refusal names
+    };
+    const Row rows[] = {
+        {"snowman", {R"({"quickType": 1})", R"({"quickType": 5})", "{}"}, R"({"quickType": 6})", "quickType 1 to 5"},
+        {"snowman", {}, R"({"quickType": 0})", "quickType 1 to 5"},
+        {"snowman", {}, R"({"stage": 2})", "quickType 1 to 5"},
+        {"warmsoup", {R"({"isSoupFinish": true})", R"({"isSoupFinish": true, "isEatSoup": true})", R"({"isEatSoup": false})"},
+         R"({"quickIndex": 1})", "isSoupFinish true or false; isEatSoup true or false"},
+        {"warmsoupmake", {R"({"quickIndex": 1})", R"({"quickIndex": 7})"}, R"({"quickIndex": 8})", "quickIndex 1 to 7"},
+        {"warmsoupmake", {}, R"({"quickIndex": -1})", "quickIndex 1 to 7"},
+        {"pumpkinhandle", {"{}"}, R"({"stage": 1})", "no start values"},
+        {"pumpkincook", {"{}"}, R"({"stage": 2})", "no start values"},
+        {"pumpkinmake", {R"({"stage": 1})", R"({"stage": 5})"}, R"({"stage": 6})", "stage 1 to 5"},
+        {"pumpkinoven", {"{}"}, R"({"isSpread": true})", "no start values"},
+        {"manualcollect", {"{}"}, R"({"id": 9})", "no start values"},
+        {"manualskirt", {R"({"stage": 1})", R"({"stage": 2})", R"({"stage": 3})"}, R"({"stage": 4})", "stage 1, 2 or 3"},
+        {"manualheadwear", {"{}"}, R"({"stage": 3})", "no start values"},
+        {"farmlandharvest", {R"({"isSpread": true})", R"({"isSpread": false})"}, R"({"stage": 1})", "isSpread true or false"},
+        {"therma", {R"({"stage": 1})", R"({"stage": 3})"}, R"({"stage": 4})", "stage 1, 2 or 3"},
+        {"therma", {}, R"({"stage": 0})", "stage 1, 2 or 3"},
+    };
+    for (const Row& row : rows) {
+        for (const auto& table : row.accepted) {
+            auto r = parseCommandLine({"--scene", row.scene, "--params", table});
+            EXPECT_FALSE(r.exitCode) << row.scene << " " << table << ": " << r.message;
+        }
+        auto r = parseCommandLine({"--scene", row.scene, "--params", row.refused});
+        EXPECT_EQ(r.exitCode, 2) << row.scene << " " << row.refused;
+        EXPECT_NE(r.message.find("--params: \"" + row.scene + "\""), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find("; it takes " + row.takes + "\n"), std::string::npos) << r.message;
+    }
+    // The host's own scenes declare nothing and take any table.
+    EXPECT_FALSE(parseCommandLine({"--scene", "select", "--params", R"({"id": 99})"}).exitCode);
+}
+
+}  // namespace

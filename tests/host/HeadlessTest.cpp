@@ -181,6 +181,8 @@ TEST_F(Headless, RunMainExitCodes) {
         {{"--help"}, 0},
         {{"--seconds", "0.1", "--set", store}, 0},
         {{"--params", "{\"nope\":1}"}, 2},
+        {{"--scene", "manualskirt", "--params", "{\"stage\":4}"}, 2},
+        {{"--scene", "manualskirt", "--params", "{\"stage\":2}", "--seconds", "0.1", "--set", store}, 0},
         {{"--every"}, 2},
     };
     for (const auto& row : rows) {

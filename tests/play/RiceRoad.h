@@ -9,6 +9,7 @@
 //   EXPECT_TRUE(road.play(false)) << road.failure;
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/farmlandharvest/layer/MainLayer.h"
@@ -56,18 +57,7 @@ public:
         return true;
     }
     bool driveRow() {
-        auto* h = main()->harvester();
-        Vec2 at = center(h);
-        at.x = std::max(at.x, 20.0f);
-        down(0, at);
-        step();
-        for (int i = 0; i < 400 && main()->stage() == Stage::Harvest; ++i) {
-            at.x += 5;
-            move(0, at);
-            step();
-        }
-        up(0, at);
-        step();
+        drive(*main());
         return check(main()->stage() != Stage::Harvest, "the row did not end");
     }
 
@@ -128,7 +118,71 @@ public:
         return check(bar->_times == farmlandharvest::Bar::kTotal, "three taps did not dry the rice");
     }
 
+    // ---- take-over (tests/play/Chaos.h): the next step from the stage ----------------------------
+
+    bool enterActivity() {
+        dv::hotUpdate::clearCount();
+        host::game().startup();
+        step();
+        auto* button = find([](eng::Node* n) { return n->getName() == "farmlandharvest"; });
+        if (!check(button, "no rice harvest button on select")) return false;
+        tap(center(button));
+        return wait([] { return main() != nullptr; }, 2, "the rice harvest scene");
+    }
+    [[nodiscard]] static bool handedBack() { return handedBackTo("riceshelling", std::nullopt); }
+    bool takeOver(float limitSeconds) { return takeOverBy(limitSeconds, *this); }
+    bool nextStep() {
+        auto* m = main();
+        if (!m) return idle("the rice harvest scene (" + running() + ")");
+        stuckAt = "stage " + std::to_string(static_cast<int>(m->stage()));
+        switch (m->stage()) {
+            case Stage::Harvest:
+                if (auto* h = m->harvester(); h && !h->_lock) {
+                    stuckAt = "the harvester";
+                    drive(*m);
+                    return true;
+                }
+                return idle("the harvester");
+            case Stage::Raking:
+                if (auto* r = m->rakeNode(); r && !r->_lock) {
+                    stuckAt = "the rake";
+                    rake();
+                    return true;
+                }
+                return idle("the rake");
+            case Stage::Drying:
+                if (auto* sun = m->sunNode(); sun && sun->_canTouch && m->progressBar() && !m->progressBar()->_viewSchedule) {
+                    stuckAt = "the sun";
+                    tap(center(sun));
+                    ++sunTouches;
+                    return true;
+                }
+                return idle("the sun");
+            default: return idle(stuckAt);
+        }
+    }
+
     // ---- the tree ----------------------------------------------------------------------------
+    // Holds the harvester and drives it right, 5 points a frame, until the row ends or 400
+    // frames pass.
+    void drive(farmlandharvest::Main& m) {
+        Vec2 at = center(m.harvester());
+        at.x = std::max(at.x, 20.0f);
+        down(0, at);
+        step();
+        for (int i = 0; i < 400 && m.stage() == Stage::Harvest; ++i) {
+            at.x += 5;
+            move(0, at);
+            step();
+        }
+        up(0, at);
+        step();
+    }
+    bool idle(const std::string& what) {
+        stuckAt = what;
+        step();
+        return false;
+    }
     [[nodiscard]] static farmlandharvest::Main* main() {
         auto* s = dv::D::getRunningDvScene();
         return s && s->getName() == "farmlandharvest" ? s->getMainLayer<farmlandharvest::Main>() : nullptr;

@@ -5,9 +5,11 @@
 // done sets `failure` (the first one wins) and the road stops.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Director.h"
+#include "host/Game.h"
 
 namespace roadkit {
 
@@ -17,6 +19,7 @@ struct RoadBase {
 
     std::string failure;   // empty while the road goes on
     double simulated = 0;  // seconds stepped
+    std::string stuckAt;   // the stage a take-over last looked at
 
     // ---- time and touch -----------------------------------------------------------------------
     void step() {
@@ -71,6 +74,31 @@ struct RoadBase {
         if (done()) return true;
         if (failure.empty()) failure = "no " + what;
         return false;
+    }
+
+    // ---- take-over --------------------------------------------------------------------------
+    // Calls road.nextStep() until road.handedBack(), at most `limitSeconds` of simulated time
+    // (see tests/play/Chaos.h).
+    template <class Road>
+    bool takeOverBy(float limitSeconds, Road& road) {
+        const double end = simulated + limitSeconds;
+        while (!road.handedBack()) {
+            if (simulated >= end) {
+                // A step's own wait that ran out is no failure by itself: the next look retries.
+                failure = "no hand-back within " + std::to_string(static_cast<int>(limitSeconds)) + " s, stuck at " +
+                          stuckAt + (failure.empty() ? "" : " (first miss: " + failure + ")");
+                return false;
+            }
+            road.nextStep();
+        }
+        return true;
+    }
+
+    // Whether the last scene entry is the activity's hand-back: `scene` with the parameter
+    // id `id` (a back button enters "select" without one).
+    [[nodiscard]] static bool handedBackTo(const std::string& scene, std::optional<int> id) {
+        const auto* e = host::game().lastEntry();
+        return e && e->name == scene && e->params.id == id;
     }
 
     // ---- the tree -----------------------------------------------------------------------------

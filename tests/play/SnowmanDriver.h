@@ -139,7 +139,8 @@ public:
         std::weak_ptr<eng::Node> popupRef = popup->weak();
         for (int hand : {2, 1}) {
             snowman::Glove* glove = popup->_glove[static_cast<size_t>(hand - 1)].get();
-            if (!until([&] { return !glove->_lock; }, 5, "glove " + std::to_string(hand))) return false;
+            // Glove 2 enters after the popup's voice line, which may run 6 s.
+            if (!until([&] { return !glove->_lock; }, 10, "glove " + std::to_string(hand))) return false;
             dragThrough(glove, {popup->_dottedlinePos[static_cast<size_t>(hand - 1)]});
             advance(0.9f);
         }
@@ -153,19 +154,7 @@ public:
                    "snowball to roll"))
             return false;
         snowman::SidePanda* side = m->_sidePobo.get();
-        const Vec2 start{200, 300};
-        down(start);
-        step();
-        // Strokes of 600 points out to the right and back: she stays right of where she began.
-        for (int stroke = 0; stroke < 40 && !side->_lock; ++stroke) {
-            for (int i = 1; i <= 20 && !side->_lock; ++i) {
-                const float x = stroke % 2 == 0 ? 30.0f * static_cast<float>(i) : 600 - 30.0f * static_cast<float>(i);
-                move(start + Vec2{x, 0});
-                step();
-            }
-        }
-        up(start);
-        step();
+        rub(side);
         if (!side->_lock) return fail("full snowball");
         return true;
     }
@@ -200,7 +189,112 @@ public:
         return fromSelect() && sweep() && pat() && gloves() && roll() && roll() && decorate(c) && ending();
     }
 
+    // ---- take-over (tests/play/Chaos.h): the next step from what the snowman shows ----------
+
+    bool enterActivity() { return fromSelect(); }
+    [[nodiscard]] static bool handedBack() { return handedBackTo("select", 11); }
+    bool takeOver(float limitSeconds) { return takeOverBy(limitSeconds, *this); }
+    bool nextStep() {
+        snowman::Main* m = main();
+        if (!m) return idle("the snowman scene (" + running() + ")");
+        if (auto* broom = live(m->_broomNode); broom && !broom->_lock) {
+            stuckAt = "the sweeping";
+            for (auto& weak : m->_ScatteredSnows)
+                if (auto* pile = live(weak); pile && pile->isCanCleaned()) {
+                    const snowman::PileRow& row = snowman::pileRow(pile->_direction);
+                    const Vec2 over = pile->p() + Vec2{0, 150};
+                    const Vec2 toward{static_cast<float>(row.signX) * 20, static_cast<float>(row.signY) * 20};
+                    dragThrough(broom, {over - toward, over, over + toward});
+                    advance(0.6f);
+                    return true;
+                }
+            return idle("the sweeping");
+        }
+        if (auto* shovel = live(m->_shovel); shovel && !shovel->_lock) {
+            stuckAt = "the patting";
+            dragThrough(shovel, {m->_posDottedline});
+            return true;
+        }
+        for (auto& c : m->getChildren())
+            if (auto* popup = dynamic_cast<snowman::Glovewindows*>(c.get()); popup && !popup->isDestroyed()) {
+                const auto hand = static_cast<size_t>(popup->_index - 1);
+                snowman::Glove* glove = popup->_glove[hand].get();
+                if (!glove || glove->_lock || !glove->isVisible()) return idle("glove " + std::to_string(hand + 1));
+                stuckAt = "glove " + std::to_string(hand + 1);
+                dragThrough(glove, {popup->_dottedlinePos[hand]});
+                return true;
+            }
+        if (auto* side = m->_sidePobo.get(); side && !side->_lock && side->isVisible()) {
+            stuckAt = "the rolling";
+            rub(side);
+            return true;
+        }
+        auto& deco = m->decoration();
+        auto& ok = deco.okButton();
+        if (deco.bar() && !deco.barLeaving() && ok && ok->_enter && !ok->_leave && ok->isTouchBound()) {
+            stuckAt = "the tick of bar " + std::to_string(m->_stage);
+            advance(0.1f);
+            tap(center(ok->button.get()));
+            return true;
+        }
+        if (deco.bar() && !deco.bar()->_touchLock && !deco.barLeaving()) {
+            stuckAt = "bar " + std::to_string(m->_stage);
+            auto* item = shownItem(*deco.bar());
+            if (!item) return idle(stuckAt + " (no item in view)");
+            eng::Size s = item->getContentSize();
+            const float f = item->dragScale();
+            const Vec2 grip{s.width * 0.3f * f, -s.height * 0.3f * f};
+            const Vec2 from = center(item);
+            down(from);
+            step();
+            // A picked item shows its outline; a gift goes on the snow left of the snowman.
+            const Vec2 to = m->_stage >= 5 || !deco.outline() ? Vec2{250, 300} + grip
+                                                              : dv::chain(deco.outline().get()).worldpoint() + grip;
+            for (int i = 1; i <= 12; ++i) {
+                move(from + (to - from) * (static_cast<float>(i) / 12.0f));
+                step();
+            }
+            up(to);
+            step();
+            return true;
+        }
+        return idle(deco.finished() ? "the ending" : "the next stage");
+    }
+
 private:
+    // Nothing to do yet: one frame.
+    bool idle(const std::string& what) {
+        stuckAt = what;
+        step();
+        return false;
+    }
+    // Strokes of 600 points out to the right and back from x 200 (she stays right of where she
+    // began) until the ball is full (the heroine locks) or 40 strokes pass.
+    void rub(snowman::SidePanda* side) {
+        const Vec2 start{200, 300};
+        down(start);
+        step();
+        for (int stroke = 0; stroke < 40 && !side->_lock; ++stroke) {
+            for (int i = 1; i <= 20 && !side->_lock; ++i) {
+                const float x = stroke % 2 == 0 ? 30.0f * static_cast<float>(i) : 600 - 30.0f * static_cast<float>(i);
+                move(start + Vec2{x, 0});
+                step();
+            }
+        }
+        up(start);
+        step();
+    }
+    // The first item of the bar whose centre shows in the bar's box.
+    static snowman::OrnamentItem* shownItem(common::Scrollview& bar) {
+        const eng::Rect box = bar.getWorldBoundingBox();
+        for (auto& it : bar._items) {
+            auto* item = dynamic_cast<snowman::OrnamentItem*>(it.get());
+            if (!item || item->isDestroyed() || !item->isVisibleInTree()) continue;
+            const Vec2 c = center(item);
+            if (c.x >= box.minX() && c.x <= box.maxX() && c.y >= box.minY() && c.y <= box.maxY()) return item;
+        }
+        return nullptr;
+    }
     bool fail(const std::string& what) {
         if (failure.empty()) failure = "no " + what;
         return false;

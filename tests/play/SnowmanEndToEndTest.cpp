@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/snowman/layer/EndingStage.h"
 #include "app/snowman/node/FrontPanda.h"
 #include "app/snowman/node/WinterPanda.h"
 #include "engine/Sprite.h"
+#include "engine/audio/Mixer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/gfx/Png.h"
 #include "engine/render/Headless.h"
@@ -93,6 +95,20 @@ TEST_F(SnowmanEndToEnd, PlaysFromSelectToTheHandBackWithThePhotoOfTheSnowman) {
     EXPECT_EQ(eng::Director::get().getRunningScene()->getName(), "select");
     // Every clip of the play has its length in the sound table.
     for (const auto& line : logLines()) EXPECT_EQ(line.find("sound: unknown clip"), std::string::npos) << line;
+}
+
+// Glove 2 comes after the popup's voice line: the road waits out a long one.
+TEST_F(SnowmanEndToEnd, TheRoadWaitsOutASixSecondGloveVoice) {
+    // The table of lengths outlives the test's director: put the real length back after.
+    struct Length {
+        std::optional<double> real = eng::Mixer::get().knownLength("v237196");
+        ~Length() { eng::Mixer::get().setLength("v237196", real.value_or(eng::Mixer::kDefaultLength)); }
+    } keep;
+    ASSERT_TRUE(keep.real);
+    eng::Mixer::get().setLength("v237196", 6.0);
+    snowplay::Driver play;
+    ASSERT_TRUE(play.fromSelect() && play.sweep() && play.pat()) << play.failure;
+    EXPECT_TRUE(play.gloves()) << play.failure;
 }
 
 TEST_F(SnowmanEndToEnd, TheWinterHeroineStandsWhereTheFrontHeroineStood) {

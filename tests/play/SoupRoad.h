@@ -54,21 +54,31 @@ public:
 
     // The whole road; false (with `failure`) where it got stuck.
     bool play(bool byTick) {
-        dv::hotUpdate::clearCount();
-        host::game().startup();
-        step();
-        auto* button = find([](eng::Node* n) { return n->getName() == "warmsoup"; });
-        if (!check(button, "no warmsoup button on select")) return false;
-        tap(center(button));
-        if (!wait([] { return running() == "warmsoup"; }, 2, "the serving scene's first visit")) return false;
+        return toKitchen() && makeFoods() && pourFourFoods() && flavours(byTick) && stirToTheEnd() && serve();
+    }
+
+    // From "select" through the intro to the making scene's first menu.
+    bool toKitchen() {
+        if (!enterActivity()) return false;
         introShown = find([](eng::Node* n) { return n->getClassName() == "Cartoon"; }) != nullptr;
         if (!wait([] { return kitchen() != nullptr; }, 30, "the intro's hand-over")) return false;
         advance(0.6f);
-        return makeFoods() && pourFourFoods() && flavours(byTick) && stirToTheEnd() && serve();
+        return true;
     }
 
     bool makeFoods() {
         return cabbage() && corn() && peelPotato() && cutFood(3) && chooseFood(3, warmsoupmake::Stage::Meat) && cutFood(4);
+    }
+    // The four foods in the order of their ids (1 cabbage, 2 corn, 3 meat, 4 potato).
+    bool makeFoods(const std::vector<int>& order) {
+        for (int id : order) {
+            const bool done = id == 1   ? cabbage()
+                              : id == 2 ? corn()
+                              : id == 3 ? chooseFood(3, warmsoupmake::Stage::Meat) && cutFood(4)
+                                        : peelPotato() && cutFood(3);
+            if (!done) return false;
+        }
+        return true;
     }
 
     bool pourFourFoods() {
@@ -101,15 +111,7 @@ public:
     bool stirToTheEnd() {
         if (!wait([] { auto* s = spoon(); return s && !s->_lock; }, 3, "the stirring spoon")) return false;
         auto* s = spoon();
-        const Vec2 at = center(s);
-        down(0, at);
-        step();
-        for (int k = 0; k < 60 && !s->_lock; ++k) {
-            move(0, at + Vec2{k % 2 ? 80.0f : -80.0f, k % 3 ? 10.0f : -10.0f});
-            step();
-        }
-        up(0, at);
-        step();
+        stir(*s);
         return check(s->_stage == 4, "the stirring did not end");
     }
 
@@ -137,6 +139,25 @@ public:
         return wait([] { return running() == "select"; }, 12, "the hand-back to select");
     }
 
+    // ---- take-over (tests/play/Chaos.h): the next step from what the scene shows ---------------
+
+    bool enterActivity() {
+        dv::hotUpdate::clearCount();
+        host::game().startup();
+        step();
+        auto* button = find([](eng::Node* n) { return n->getName() == "warmsoup"; });
+        if (!check(button, "no warmsoup button on select")) return false;
+        tap(center(button));
+        return wait([] { return running() == "warmsoup"; }, 2, "the serving scene's first visit");
+    }
+    [[nodiscard]] static bool handedBack() { return handedBackTo("select", 10); }
+    bool takeOver(float limitSeconds) { return takeOverBy(limitSeconds, *this); }
+    bool nextStep() {
+        if (auto* k = kitchen()) return kitchenStep(*k);
+        if (auto* r = room()) return servingStep(*r);
+        return idle("the soup scenes (" + running() + ")");
+    }
+
     // ---- the tree ----------------------------------------------------------------------------
     [[nodiscard]] static warmsoupmake::Main* kitchen() {
         auto* s = dv::D::getRunningDvScene();
@@ -151,6 +172,159 @@ public:
 
 private:
     [[nodiscard]] Vec2 view(Vec2 p) const { return kitchen()->_viewNode->convertToWorldSpace(p); }
+
+    // ---- take-over steps ------------------------------------------------------------------------
+    bool idle(const std::string& what) {
+        stuckAt = what;
+        step();
+        return false;
+    }
+    bool kitchenStep(warmsoupmake::Main& k) {
+        using Stage = warmsoupmake::Stage;
+        stuckAt = "kitchen stage " + std::to_string(static_cast<int>(k.stage()));
+        if (auto* ok = live(k._okBtn); ok && !ok->_lock && ok->isTouchBound() && ok->button) {
+            stuckAt = "the flavours' tick";
+            tap(center(ok->button.get()));
+            return true;
+        }
+        if (auto* ui = live(k._ui); ui && !ui->_lock && !ui->isLeaving()) {
+            for (auto& n : ui->_foods) {
+                if (!reachable(n.get())) continue;
+                if (auto* food = dynamic_cast<warmsoupmake::Uifood*>(n.get())) {
+                    stuckAt = "the menu's food " + std::to_string(food->_typeId);
+                    drag(center(food), {400, 420}, 10);
+                    return true;
+                }
+                if (auto* f = dynamic_cast<warmsoupmake::Uiflavour*>(n.get())) {
+                    stuckAt = "the menu's flavour " + std::to_string(f->_typeId);
+                    pour(center(f), f->_isGrain ? 1 : 0);
+                    return true;
+                }
+            }
+            return idle("a menu item in view");
+        }
+        switch (k.stage()) {
+            case Stage::Cabbage:
+                if (auto* veg = findOf<warmsoupmake::Vegetables>(); veg && !veg->_lock)
+                    for (int id = 5; id >= 1; --id) {
+                        auto* leaf = veg->_leafs[static_cast<size_t>(id - 1)].get();
+                        if (!leaf || leaf->_finish || leaf->_lock) continue;
+                        stuckAt = "cabbage leaf " + std::to_string(id);
+                        tap(leaf->convertToWorldSpace({leaf->getContentSize().width / 2, leaf->getContentSize().height - 4}));
+                        advance(0.5f);
+                        return true;
+                    }
+                return idle("the cabbage");
+            case Stage::Corn:
+                if (auto* cob = boardCorn(); cob && !cob->_lock && !cob->_finished) {
+                    stuckAt = "the corn";
+                    stripCorn(*cob);
+                    return true;
+                }
+                return idle("the corn");
+            case Stage::Peeling:
+                if (auto* knife = findOf<warmsoupmake::Knife>(); knife && !knife->_lock) {
+                    stuckAt = "the peeler";
+                    const Vec2 from = center(knife);
+                    drag(from, from + Vec2{200, 0}, 40);
+                    advance(0.3f);
+                    return true;
+                }
+                return idle("the peeler");
+            case Stage::Potato:
+            case Stage::Meat:
+                if (auto* group = find([](eng::Node* n) { return n->getClassName() == "Cutgroup" && !n->isDestroyed(); });
+                    group && live(k._plate)) {
+                    stuckAt = "the cut pieces to the plate";
+                    drag(center(group), {300, 300}, 10);
+                    return true;
+                }
+                if (auto* cut = findOf<warmsoupmake::Cut>(); cut && cut->isCutting()) {
+                    stuckAt = "the cutting";
+                    strokeWidest();
+                    advance(0.7f);
+                    return true;
+                }
+                return idle("the cutting");
+            case Stage::Pot:
+                if (auto* plate = soupPlate(); plate && !plate->_lock) {
+                    stuckAt = "the soup plate";
+                    const Vec2 from = center(plate);
+                    drag(from, from + Vec2{-120, 0}, 6);
+                    return true;
+                }
+                return idle("the soup plate");
+            case Stage::Stirring:
+                if (auto* s = spoon(); s && !s->_lock) {
+                    stuckAt = "the stirring";
+                    stir(*s);
+                    return true;
+                }
+                return idle("the stirring spoon");
+            default: return idle(stuckAt);
+        }
+    }
+    bool servingStep(warmsoup::Main& r) {
+        if (auto* ladle = free(r._spoon)) {
+            stuckAt = "the ladle";
+            carry(ladle, r._spoon->_isScoop ? r._potPos : r._bowlPos, r._scale);
+            return true;
+        }
+        if (auto* mini = free(r._spoonMini)) {
+            stuckAt = "the small spoon";
+            carry(mini, r._bowlPos, r._initScale);
+            return true;
+        }
+        return idle("the serving");
+    }
+    // The cob on the board (the menu's corn item shows a locked cob of its own).
+    [[nodiscard]] static warmsoupmake::Strippingcorn* boardCorn() {
+        return dynamic_cast<warmsoupmake::Strippingcorn*>(find([](eng::Node* n) {
+            auto* c = dynamic_cast<warmsoupmake::Strippingcorn*>(n);
+            return c && !c->_isshow && !c->isDestroyed();
+        }));
+    }
+    void stripCorn(warmsoupmake::Strippingcorn& cob) {
+        std::vector<Vec2> kernels;
+        for (Vec2 p : warmsoupmake::kCornPos) kernels.push_back(cob._centerNode->convertToWorldSpace(p));
+        down(0, kernels[0]);
+        step();
+        for (Vec2 k : kernels) {
+            move(0, k);
+            step();
+        }
+        up(0, kernels.back());
+        step();
+    }
+    // Stirs to and fro until the spoon locks or 60 moves pass.
+    void stir(warmsoupmake::Spoon& s) {
+        const Vec2 at = center(&s);
+        down(0, at);
+        step();
+        for (int k = 0; k < 60 && !s._lock; ++k) {
+            move(0, at + Vec2{k % 2 ? 80.0f : -80.0f, k % 3 ? 10.0f : -10.0f});
+            step();
+        }
+        up(0, at);
+        step();
+    }
+    // Brings a flavour from the menu over the pot; a shaker is shaken `shakes` times there.
+    void pour(Vec2 from, int shakes) {
+        const Vec2 over = view({-20, 150});
+        down(0, from);
+        step();
+        for (int i = 1; i <= 8; ++i) {
+            move(0, from + (over - from) * (static_cast<float>(i) / 8));
+            step();
+        }
+        const int frames = shakes > 0 ? static_cast<int>((1.5f * static_cast<float>(shakes - 1) + 1.2f) * 60) : 0;
+        for (int f = 0; f < frames; ++f) {
+            move(0, over + Vec2{static_cast<float>(f % 2) * 6, 0});
+            step();
+        }
+        up(0, over);
+        step();
+    }
 
     // ---- the menu -----------------------------------------------------------------------------
     [[nodiscard]] static bool reachable(const eng::Node* item) {
@@ -195,18 +369,9 @@ private:
     }
     bool corn() {
         if (!chooseFood(2, warmsoupmake::Stage::Corn)) return false;
-        auto* cob = findOf<warmsoupmake::Strippingcorn>();
+        auto* cob = boardCorn();
         if (!check(cob, "no corn") || !wait([&] { return !cob->_lock; }, 2, "the corn")) return false;
-        std::vector<Vec2> kernels;
-        for (Vec2 p : warmsoupmake::kCornPos) kernels.push_back(cob->_centerNode->convertToWorldSpace(p));
-        down(0, kernels[0]);
-        step();
-        for (Vec2 k : kernels) {
-            move(0, k);
-            step();
-        }
-        up(0, kernels.back());
-        step();
+        stripCorn(*cob);
         return wait([&] { return cob->_finished; }, 3, "the last kernel") && foodDone();
     }
     bool peelPotato() {
@@ -266,20 +431,7 @@ private:
         const size_t left = kitchen()->_curFoods.size();
         Vec2 from;
         if (!waitForItem<warmsoupmake::Uiflavour>(id, from)) return false;
-        const Vec2 over = view({-20, 150});
-        down(0, from);
-        step();
-        for (int i = 1; i <= 8; ++i) {
-            move(0, from + (over - from) * (static_cast<float>(i) / 8));
-            step();
-        }
-        const int frames = shakes > 0 ? static_cast<int>((1.5f * static_cast<float>(shakes - 1) + 1.2f) * 60) : 0;
-        for (int f = 0; f < frames; ++f) {
-            move(0, over + Vec2{static_cast<float>(f % 2) * 6, 0});
-            step();
-        }
-        up(0, over);
-        step();
+        pour(from, shakes);
         return wait([&] { return kitchen() && kitchen()->_curFoods.size() == left - 1; }, 4,
                     "flavour " + std::to_string(id) + " done");
     }

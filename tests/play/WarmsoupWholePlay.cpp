@@ -48,6 +48,22 @@ TEST_P(WarmsoupWhole, TheSoupIsMadeAndServedFromSelectBackToSelect) {
     EXPECT_EQ(countLog("unknown clip"), 0);
 }
 
+// The menu offers the foods left in any order; the corn's item shows a cob of its own, which
+// is not the one on the board.
+class WarmsoupFoodOrder : public kit::Fixture, public ::testing::WithParamInterface<std::vector<int>> {};
+
+TEST_P(WarmsoupFoodOrder, TheFoodsInThisOrderReachThePot) {
+    soupkit::SoupRoad road;
+    ASSERT_TRUE(road.toKitchen()) << road.failure;
+    EXPECT_TRUE(road.makeFoods(GetParam())) << road.failure;
+    EXPECT_TRUE(road.pourFourFoods()) << road.failure;
+    EXPECT_EQ(road.piecesInPot, 40u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, WarmsoupFoodOrder,
+                         ::testing::Values(std::vector<int>{4, 2, 3, 1}, std::vector<int>{1, 4, 2, 3},
+                                           std::vector<int>{3, 4, 1, 2}));
+
 INSTANTIATE_TEST_SUITE_P(Roads, WarmsoupWhole, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "ClosedByTheTick" : "ClosedByAThirdFlavour";

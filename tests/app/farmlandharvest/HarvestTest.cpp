@@ -374,6 +374,35 @@ TEST_F(Harvest, LeavingStopsTheAmbienceAndAHeldDriveLoop) {
     EXPECT_FALSE(mixer.isPlaying(ambience));
 }
 
+// The back button pressed while the harvester drives in: the drive-in does not go on
+// through the fade, so the drive sound 23722001 never starts, the harvester stays locked and
+// no guide is armed; "select" hears nothing of the farm.
+TEST_F(Harvest, BackDuringTheDriveInLeavesNoSoundInSelect) {
+    host::game().startup();
+    step();
+    tap(center(findByName("farmlandharvest")));
+    ASSERT_TRUE(until(Stage::DriveIn, 20));
+    advance(0.5f);  // of the 0.8 s drive
+    ASSERT_EQ(main()->stage(), Stage::DriveIn);
+    auto* button = dynamic_cast<common::BaseButtonLayer*>(findByClass("Button"));
+    ASSERT_TRUE(button);
+    tap(center(button->_backButton.get()));
+    ASSERT_TRUE(eng::Director::get().isTransitionRunning());
+    const Vec2 stoppedAt = harvester()->getPosition();
+    advance(0.45f);  // the drive would have ended 0.2 s ago; the fade (0.5 s) still runs
+    ASSERT_TRUE(main()) << "the farm is still the running scene";
+    EXPECT_EQ(main()->stage(), Stage::DriveIn);
+    EXPECT_TRUE(harvester()->_lock);
+    EXPECT_EQ(harvester()->getPosition(), stoppedAt) << "the leaving field is still, not moved on";
+    advance(1);
+    ASSERT_EQ(eng::Director::get().getRunningScene()->getName(), "select");
+    auto& mixer = eng::Mixer::get();
+    EXPECT_EQ(std::count(mixer.history().begin(), mixer.history().end(), "sfx23722001"), 0);
+    // Music is one track that belongs to no scene; every other sound was the farm's.
+    for (eng::SoundHandle h : mixer.playing())
+        if (h != mixer.music()) ADD_FAILURE() << mixer.clipName(h) << " plays on in select";
+}
+
 // The farm sets GLOBAL_TOUCH_LOCK as it leaves and nothing clears it; "select" takes taps all
 // the same.
 TEST_F(Harvest, SelectEnteredAfterTheBackButtonTakesATap) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/common/layer/BaseButtonLayer.h"
 #include "app/farmlandharvest/node/Rake.h"
 #include "app/farmlandharvest/node/TextureSprite.h"
 #include "engine/render/GlRenderer.h"
@@ -112,3 +113,38 @@ TEST_F(Pixels, AStampShowsAtOnceAndTheDriedViewOnlyWhenFadedIn) {
 }
 
 }  // namespace
+
+// Back pressed while the harvester drives in: the field fades out as it stood, the harvester
+// where the press left it, under the white overlay (0.4 of it 0.1 s into the 0.5 s fade).
+TEST_F(Pixels, TheFieldFadesOutAsItStoodWhenBackIsPressedDuringTheDriveIn) {
+    enter();
+    ASSERT_TRUE(until(Stage::DriveIn, 20));
+    advance(0.3f);
+    auto* button = dynamic_cast<common::BaseButtonLayer*>(findByClass("Button"));
+    ASSERT_TRUE(button);
+    const Vec2 back = center(button->_backButton.get());
+    down(0, back);
+    step();
+    // The frame the child sees as the finger lifts; the fade starts with the step after it.
+    const eng::Rect box = harvester()->getWorldBoundingBox();
+    const eng::Image before = frame();
+    up(0, back);
+    step();
+    ASSERT_TRUE(eng::Director::get().isTransitionRunning());
+    advance(0.1f);
+    ASSERT_NEAR(eng::Director::get().fadeAlpha(), 0.4f, 0.01f);
+    const eng::Image during = frame();
+    int same = 0, n = 0;
+    // The strip just ahead of the harvester, which a drive going on would cover within 0.1 s
+    // (it drives 270 points in 0.8 s).
+    for (float x = box.maxX() + 2; x < box.maxX() + 30; x += 3)
+        for (float y = box.minY() + 10; y < box.maxY() - 10; y += 3) {
+            if (x < 0 || x >= static_cast<float>(before.width)) continue;
+            const Color4B a = at(before, {x, y}), b = at(during, {x, y});
+            const auto faded = [](uint8_t c) { return 0.6f * static_cast<float>(c) + 0.4f * 255; };
+            ++n;
+            same += std::abs(faded(a.r) - b.r) < 6 && std::abs(faded(a.g) - b.g) < 6 && std::abs(faded(a.b) - b.b) < 6;
+        }
+    ASSERT_GT(n, 20);
+    EXPECT_GT(same, n * 95 / 100) << same << " of " << n << " points ahead of the harvester";
+}
