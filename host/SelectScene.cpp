@@ -1,10 +1,11 @@
 #include "host/SelectScene.h"
 
-#include "framework/D.h"
+#include "framework/Screen.h"
 #include "framework/SceneRegistry.h"
 #include "host/FrontEnd.h"
 #include "host/Game.h"
 #include "host/Settings.h"
+#include "host/TextPicture.h"
 
 namespace host {
 
@@ -12,6 +13,8 @@ namespace {
 constexpr eng::Size kButtonSize{260, 220};
 constexpr eng::Color3B kAvailable{110, 170, 230};
 constexpr eng::Color3B kUnavailable{150, 150, 150};
+constexpr eng::Color3B kGround{246, 226, 190};  // an autumn morning
+constexpr eng::Color4B kInk{25, 40, 70, 255};
 }  // namespace
 
 ActivityButton::ActivityButton(const Activity& a) : activity_(a), available_(dv::isSceneRegistered(a.scene)) {
@@ -23,8 +26,9 @@ ActivityButton::ActivityButton(const Activity& a) : activity_(a), available_(dv:
     setColor(available_ ? kAvailable : kUnavailable);
     opacity(available_ ? 255 : 120);
     if (available_) bindTouch();
-    // The activity's name on the button: a picture whose placeholder shows its short name.
-    auto label = dv::D::img(std::string("select/") + a.scene + ".png");
+    // The activity's title on the button.
+    auto label = textPicture(a.title, static_cast<int>(kButtonSize.width) - 30, 3, kInk);
+    label->setName("title");
     label->to(this, 1).p(kButtonSize.width / 2, kButtonSize.height / 2);
     if (!available_) label->opacity(120);
 }
@@ -37,6 +41,11 @@ void ActivityButton::onTouchEnded(float x, float y) {
 }
 
 void SelectMain::onRender() {
+    auto ground = std::make_shared<dv::ColorNode>();
+    ground->setName("ground");
+    ground->setContentSize(dv::V::fullSize());
+    ground->setColor(kGround);
+    ground->to(this, 0).p(0, 0);
     const float x0 = 480 + settings().X_OFFSET, y0 = 320 + settings().Y_OFFSET;
     auto* scene = getScene();
     std::optional<int> back = scene ? scene->getParams().id : std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
-// "select": the host's list of the six activities. Each entry is a button that enters the
-// activity's first scene; an activity whose scene is not registered is greyed and takes no
+// "select": the host's list of the six activities on a plain ground. Each entry is a button
+// titled in plain words that enters the activity's first scene; an activity whose scene is not registered is greyed and takes no
 // touch. Entered with {id = n}, the button of activity n stands out. The back key closes the
 // front end.
 #include <array>
@@ -17,13 +17,14 @@ struct Activity {
     const char* scene;  // first scene of the activity
 };
 
+// The titles are what the buttons say.
 inline constexpr std::array<Activity, 6> kActivities{{
-    {7, "rice harvest", "farmlandharvest"},
-    {8, "pumpkin", "pumpkinhandle"},
-    {9, "leaf", "manualcollect"},
-    {10, "warm soup", "warmsoup"},
-    {11, "snowman", "snowman"},
-    {12, "hot spring", "therma"},
+    {7, "Rice harvest", "farmlandharvest"},
+    {8, "Pumpkin pies", "pumpkinhandle"},
+    {9, "Leaf skirt and headband", "manualcollect"},
+    {10, "Warm soup", "warmsoup"},
+    {11, "Snowman", "snowman"},
+    {12, "Hot spring", "therma"},
 }};
 
 class ActivityButton : public dv::ColorNode {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -60,7 +61,10 @@ protected:
         const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
         return {p[0], p[1], p[2], p[3]};
     }
-    static bool isBlack(eng::Color4B c) { return c.r < 8 && c.g < 8 && c.b < 8; }
+    // The plain ground of "select".
+    static bool isGround(eng::Color4B c) {
+        return std::abs(c.r - 246) <= 6 && std::abs(c.g - 226) <= 6 && std::abs(c.b - 190) <= 6;
+    }
 };
 
 TEST_F(Headless, SelectForOneSecondWritesTwoFrames) {
@@ -84,8 +88,8 @@ TEST_F(Headless, SelectForOneSecondWritesTwoFrames) {
         EXPECT_GT(differing, img.rgba.size() / 4 / 10) << "more than a tenth of the frame is not the corner's colour";
         // V = 960 x 720 (16/15 pixels a point): the upper row's middle button is centred at
         // (480, 490), the gap between the rows at (480, 360).
-        EXPECT_FALSE(isBlack(pixel(img, 512, static_cast<int>((720 - 490) * 16.0f / 15))));
-        EXPECT_TRUE(isBlack(pixel(img, 512, 384)));
+        EXPECT_FALSE(isGround(pixel(img, 512, static_cast<int>((720 - 490) * 16.0f / 15))));
+        EXPECT_TRUE(isGround(pixel(img, 512, 384)));
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(frames()), fs::directory_iterator()), 2);
 }
@@ -104,10 +108,10 @@ TEST_F(Headless, FramesFollowTheWindowFitOfAWideScreen) {
     const int upperRow = static_cast<int>((1 - 450.0f / 640) * 720);
     // The left button spans 50..310 of the base width and the gap to the next one 310..350,
     // both moved right by X_OFFSET.
-    EXPECT_FALSE(isBlack(pixel(img, px(xOffset + 60), upperRow)));
-    EXPECT_TRUE(isBlack(pixel(img, px(xOffset + 330), upperRow)));
-    EXPECT_TRUE(isBlack(pixel(img, px(60), upperRow)));
-    EXPECT_FALSE(isBlack(pixel(img, px(xOffset + 480), upperRow)));
+    EXPECT_FALSE(isGround(pixel(img, px(xOffset + 60), upperRow)));
+    EXPECT_TRUE(isGround(pixel(img, px(xOffset + 330), upperRow)));
+    EXPECT_TRUE(isGround(pixel(img, px(60), upperRow)));
+    EXPECT_FALSE(isGround(pixel(img, px(xOffset + 480), upperRow)));
     EXPECT_NEAR(host::settings().X_OFFSET, xOffset, 1e-3);
     EXPECT_NEAR(host::settings().V.w, vw, 1e-3);
 }

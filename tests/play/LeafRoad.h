@@ -75,16 +75,19 @@ public:
     }
 
     bool fromSelect() {
+        auto staging = stage("select");
         host::game().startup();
         step();
         eng::Node* entry = nullptr;
         if (auto* scene = eng::Director::get().getRunningScene()) entry = scene->findByName("manualcollect");
         if (!entry) return fail("leaf entry in select");
+        aim(entry, "leaf button");
         tap(center(entry));
         return until([] { return running("manualcollect") && layer<manualcollect::Main>(); }, 2, "collecting scene");
     }
 
     bool collect() {
+        auto staging = stage("collect");
         using manualcollect::Leaf;
         auto* m = layer<manualcollect::Main>();
         if (!until([&] { return m->stage() == manualcollect::Stage::FirstGuide && m->_guidedLeaf.lock(); }, 15,
@@ -93,6 +96,8 @@ public:
         const Vec2 zone{156.9f + host::settings().X_OFFSET, 116};
         // The guided leaf goes in first.
         Leaf* guided = m->_guidedLeaf.lock().get();
+        aim(guided, "guided leaf");
+        aim(m->_basket.get(), "basket");
         drag(center(guided), zone);
         advance(0.6f);
         // The butterfly, and its withered leaf into the basket.
@@ -101,8 +106,11 @@ public:
             if (auto l = w.lock(); l && l->_id == 9) butterfly = l.get();
         if (!butterfly) return fail("butterfly");
         auto carried = butterfly->_leaf.lock();
+        aim(butterfly, "butterfly");
         tap(center(butterfly));
         if (!until([&] { return carried && carried->_landed; }, 3, "withered leaf from the butterfly")) return false;
+        aim(carried.get(), "withered leaf");
+        aim(m->_basket.get(), "basket");
         drag(center(carried.get()), zone);
         advance(0.6f);
         // The other fallen leaves.
@@ -110,6 +118,8 @@ public:
             for (auto& w : m->_allLeaf) {
                 auto l = w.lock();
                 if (!l || l->_id > 5 || l->_collected || l->_touchLock) continue;
+                aim(l.get(), "leaf " + std::to_string(l->_id));
+                aim(m->_basket.get(), "basket");
                 drag(center(l.get()), zone);
                 advance(0.6f);
                 break;
@@ -130,12 +140,15 @@ public:
     }
 
     bool skirtRows() {
+        auto staging = stage("skirt rows");
         auto* m = layer<manualskirt::Main>();
         if (!until([&] { return m->stage() == manualskirt::Stage::Leaves; }, 20, "leaf bar")) return false;
         for (int row = 1; row <= 3; ++row) {
             auto* it = skirtItem<manualskirt::Leaf>(row);
             if (!it) return fail("leaf item " + std::to_string(row));
             const Vec2 target = dv::chain(m->_framePobo->_leafLines[static_cast<size_t>(row) - 1]).worldpoint();
+            aim(it, "leaf item " + std::to_string(row));
+            aim(m->_framePobo->_leafLines[static_cast<size_t>(row) - 1].get(), "leaf row " + std::to_string(row));
             drag(center(it), target - Vec2{0.39f * it->cw(), 0});
             advance(0.6f);
         }
@@ -143,27 +156,33 @@ public:
     }
 
     bool skirtFlowers(bool tick) {
+        auto staging = stage("skirt flowers");
         auto* m = layer<manualskirt::Main>();
         const int flowers = tick ? 2 : 5;
         for (int s = 1; s <= flowers; ++s) {
             auto* it = skirtItem<manualskirt::Flower>(1 + (s - 1) % 3);
             if (!it) return fail("flower item");
             const Vec2 target = dv::chain(m->_framePobo->_flowerLines[static_cast<size_t>(s) - 1]).worldpoint();
+            aim(it, "flower item " + std::to_string(1 + (s - 1) % 3));
+            aim(m->_framePobo->_flowerLines[static_cast<size_t>(s) - 1].get(), "flower spot " + std::to_string(s));
             drag(center(it), target - Vec2{0, it->ch() / 2});
             advance(0.6f);
         }
         if (tick) {
             if (!until([&] { return m->_okBtn->_enter && m->_okBtn->isTouchBound(); }, 2, "skirt tick")) return false;
+            aim(m->_okBtn->button.get(), "tick button");
             tap(center(m->_okBtn->button.get()));
         }
         return until([] { return running("manualheadwear") && layer<manualheadwear::Main>(); }, 25, "headband scene");
     }
 
     bool band(bool tick) {
+        auto staging = stage("band");
         auto* m = layer<manualheadwear::Main>();
         if (!until([&] { return m->stage() == manualheadwear::Stage::Rattans; }, 4, "rattans")) return false;
         const Vec2 zone{354.9f + host::settings().X_OFFSET, 343.3f};
         for (int id = 1; id <= 2; ++id) {
+            aim(m->_rattans[static_cast<size_t>(id) - 1].lock().get(), "rattan " + std::to_string(id));
             drag(center(m->_rattans[static_cast<size_t>(id) - 1].lock().get()), zone);
             advance(0.7f);
         }
@@ -175,17 +194,23 @@ public:
                 if (auto* l = dynamic_cast<manualheadwear::Leaf*>(i.get()); l && l->_id == 1 + (s - 1) % 3) it = l;
             if (!it) return fail("band leaf item");
             const Vec2 target = dv::chain(m->_twinerattan->_rattanLines[static_cast<size_t>(s) - 1]).worldpoint();
+            aim(it, "band leaf item " + std::to_string(1 + (s - 1) % 3));
+            aim(m->_twinerattan->_rattanLines[static_cast<size_t>(s) - 1].get(), "band spot " + std::to_string(s));
             drag(center(it), target + Vec2{0.13f * it->cw(), -0.13f * it->ch()});
             advance(0.5f);
         }
         if (tick) {
             if (!until([&] { return m->_okBtn->_enter && m->_okBtn->isTouchBound(); }, 2, "band tick")) return false;
+            aim(m->_okBtn->button.get(), "tick button");
             tap(center(m->_okBtn->button.get()));
         }
         return until([] { return running("manualskirt") && layer<manualskirt::Main>(); }, 6, "finale");
     }
 
-    bool finale() { return until([] { return running("select"); }, 12, "select again"); }
+    bool finale() {
+        auto staging = stage("finale");
+        return until([] { return running("select"); }, 12, "select again");
+    }
 };
 
 }  // namespace leafroad

@@ -43,6 +43,7 @@ public:
     }
 
     bool ingredients() {
+        auto staging = stage("ingredients");
         if (!wait([] { return kitchen() && kitchen()->stage() == pumpkinmake::Stage::Ingredients; }, 4, "the plate"))
             return false;
         advance(0.6f);
@@ -51,6 +52,8 @@ public:
             if (!check(item, std::string("no ") + name)) return false;
             if (!wait([] { return !kitchen()->_isPlateLock; }, 5, std::string("the plate for ") + name)) return false;
             const Vec2 zone = bowlZone();
+            aim(item, name);
+            aim(bowl(), "bowl");
             if (item->_id == 3) {
                 down(0, center(item));
                 advance(0.5f);  // the scoop
@@ -69,15 +72,20 @@ public:
     }
 
     bool egg() {
+        auto staging = stage("egg");
         if (!wait([] { auto* e = theEgg(); return e && e->p() == e->_iniP && !e->isLock; }, 4, "the egg"))
             return false;
+        aim(theEgg(), "egg");
+        aim(bowl(), "bowl");
         drag(center(theEgg()), bowlZone(), 8);
         return wait([] { return kitchen()->stage() == pumpkinmake::Stage::Whisk; }, 4, "the whisk stage");
     }
 
     bool whisk(float hold) {
+        auto staging = stage("whisk");
         if (!wait([] { auto* a = agitator(); return a && !a->_isLock; }, 3, "the whisk")) return false;
         auto* a = agitator();
+        aim(a, "whisk");
         const Vec2 at = center(a);
         down(0, at);
         step();
@@ -91,12 +99,15 @@ public:
     }
 
     bool crusts() {
+        auto staging = stage("crusts");
         if (!wait([] { return kitchen()->stage() == pumpkinmake::Stage::Crusts && freeSkin() != nullptr; }, 5, "the crusts"))
             return false;
         for (int k = 0; k < 4; ++k) {
             if (!wait([] { return freeSkin() != nullptr; }, 3, "crust " + std::to_string(k + 1))) return false;
             auto* skin = freeSkin();
             const Vec2 outline = cupOutline(skin->_id);
+            aim(skin, "crust " + std::to_string(k + 1));
+            aim(mould()->cup(skin->_id)->_guideline.get(), "cup outline " + std::to_string(skin->_id));
             drag(center(skin), outline, 8);
             advance(0.3f);
         }
@@ -106,7 +117,10 @@ public:
 
     // One drag held over the mould fills all four cups.
     bool pourHeld() {
+        auto staging = stage("pour");
         auto* b = bowl();
+        aim(b, "bowl");
+        aim(mould(), "mould");
         const Vec2 from = center(b), to = mouldCentre();
         down(0, from);
         step();
@@ -122,10 +136,13 @@ public:
 
     // Four drags, each lifted during its pour.
     bool pourByDrags() {
+        auto staging = stage("pour");
         for (int k = 0; k < 4; ++k) {
             if (!wait([] { auto* b = bowl(); return b && !b->_bowlLock && !b->_touchLock; }, 4,
                       "the bowl at home " + std::to_string(k + 1)))
                 return false;
+            aim(bowl(), "bowl");
+            aim(mould(), "mould");
             drag(center(bowl()), mouldCentre(), 8);
         }
         return wait([] { return kitchen()->stage() == pumpkinmake::Stage::Sprinkles; }, 6, "the sprinkle stage");
@@ -133,11 +150,17 @@ public:
 
     // Holds bottles over the cups until the last sprinkle sends a bottle out.
     bool sprinkles() {
-        if (!wait([] { auto* ui = panel(); return ui && ui->px() < dv::V::w(); }, 3, "the panel")) return false;
+        auto staging = stage("sprinkles");
+        // The panel slides in from the right: a child waits until it stands.
+        if (!wait([] { auto* ui = panel(); return ui && ui->px() < dv::V::w() && ui->numberOfRunningActions() == 0; }, 3,
+                  "the panel"))
+            return false;
         for (int round = 0; round < 6 && !kitchen()->_icingOut; ++round) {
             auto* bottle = live(panel()->_items->at(static_cast<size_t>(round % 3)));
             if (!check(bottle, "a bottle")) return false;
             const Vec2 start = center(bottle);
+            aim(bottle, "sprinkle bottle " + std::to_string(round % 3 + 1));
+            aim(mould(), "mould");
             down(0, start);
             step();
             for (int id = 1; id <= 4 && !kitchen()->_icingOut; ++id) {
@@ -160,10 +183,12 @@ public:
 
     // "pumpkinoven" from its start to the hand-back.
     bool feed() {
+        auto staging = stage("feed");
         if (!wait([] { return oven() && !oven()->_cookiesLock; }, 14, "the slices")) return false;
         for (int k = 0; k < 4; ++k) {
             if (!wait([] { return freeCookie() != nullptr; }, 4, "slice " + std::to_string(k + 1))) return false;
             auto* c = freeCookie();
+            aim(c, "slice " + std::to_string(k + 1));
             drag(center(c), mouth(), 10);
             if (!wait([] { auto* o = oven(); return o && o->_pobo.lock() &&
                                                   o->_pobo.lock()->currentClip() == "fpb_zz2"; },

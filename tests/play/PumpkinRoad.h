@@ -51,10 +51,12 @@ public:
 
     // From "select" (started here) into "pumpkinhandle".
     bool enterFromSelect() {
+        auto staging = stage("select");
         host::game().startup();
         step();
         auto* button = find([](eng::Node* n) { return n->getName() == "pumpkinhandle"; });
         if (!check(button, "no pumpkinhandle button on select")) return false;
+        aim(button, "pumpkin button");
         tap(center(button));
         return wait([] { return running() == "pumpkinhandle"; }, 2, "the pumpkin opening scene");
     }
@@ -67,15 +69,18 @@ public:
     }
 
     bool slash() {
+        auto staging = stage("slash");
         if (!wait([] { return opener() && opener()->_starplay; }, 30, "the intro's hand-over")) return false;
         auto* pumpkin = live(opener()->_pumpkin);
         if (!check(pumpkin, "no pumpkin")) return false;
         const Vec2 c = center(pumpkin);
+        aim(pumpkin, "pumpkin");
         drag(c - Vec2{60, 40}, c + Vec2{60, -40}, 12);
         return wait([] { return opener()->stage() == pumpkinhandle::Stage::Spoon; }, 3, "the spoon");
     }
 
     bool scoop() {
+        auto staging = stage("scoop");
         if (!wait([] { auto* s = live(opener()->_spoon); return s && !s->_isLock; }, 3, "the spoon free")) return false;
         auto* spoon = live(opener()->_spoon);
         auto* pumpkin = live(opener()->_pumpkin);
@@ -83,11 +88,14 @@ public:
         // The grip follows the finger: bring the tip to the middle of the pumpkin.
         const Vec2 grip = spoon->getParent()->convertToWorldSpace(spoon->getPosition());
         const Vec2 to = center(pumpkin) + (grip - spoon->tipPoint());
+        aim(spoon, "spoon");
+        aim(pumpkin, "pumpkin");
         drag(center(spoon), to, 12);
         return wait([] { return opener()->stage() == pumpkinhandle::Stage::Cutting; }, 6, "the cutting");
     }
 
     bool cut() {
+        auto staging = stage("cut");
         if (!wait([] { auto c = opener()->_cutFruitLayer.lock(); return c && c->isCutting(); }, 3, "the cutting kit"))
             return false;
         for (int n = 0; n < 12 && opener()->stage() == pumpkinhandle::Stage::Cutting; ++n) {
@@ -100,22 +108,27 @@ public:
     }
 
     bool pile() {
+        auto staging = stage("pile");
         if (!wait([] { return opener()->stage() == pumpkinhandle::Stage::Pile; }, 3, "the pile")) return false;
         auto* pile = findOf<pumpkinhandle::Pile>();
         if (!check(pile, "no pile")) return false;
         piecesInPile = pile->getChildren().size();
+        aim(pile, "pile");
         drag(center(pile), center(pile) + Vec2{-150, -20}, 10);
         return true;
     }
 
     // ---- "pumpkincook" ------------------------------------------------------------------------
     bool cook(CookOptions options = {}) {
+        auto staging = stage("cook");
         if (!wait([] { return cooker() && cooker()->_plate.lock() && !cooker()->_plate.lock()->_isLock; }, 3,
                   "the plate free"))
             return false;
         auto* plate = live(cooker()->_plate);
         auto* zone = live(cooker()->_mask);
         if (!check(zone, "no drop zone")) return false;
+        aim(plate, "plate");
+        aim(zone, "pot");
         drag(center(plate), center(zone), 10);
         if (!wait([] { return cooker()->stage() == pumpkincook::Stage::Ready; }, 3, "the lid on the pot")) return false;
         if (!pressSwitch()) return false;
@@ -142,6 +155,7 @@ public:
             return false;
         auto* stove = live(cooker()->_stove);
         if (!check(stove && stove->_button, "no switch")) return false;
+        aim(stove->_button.get(), "stove switch");
         tap(center(stove->_button.get()));
         return true;
     }
@@ -172,6 +186,7 @@ public:
         auto world = opener()->_world.lock();
         if (!check(world != nullptr, "no physics world")) return false;
         float best = -1, minX = 0, maxX = 0, minY = 0, maxY = 0;
+        const eng::Node* widest = nullptr;
         for (b2Body* b = world->bodyList(); b; b = b->GetNext()) {
             eng::PolygonSprite* s = eng::PhysicsWorld::spriteOf(b);
             if (!s) continue;
@@ -180,9 +195,10 @@ public:
                 const Vec2 w = eng::fromB2(b->GetWorldPoint(eng::toB2(v))) * common::PTM_RATIO;
                 x0 = std::min(x0, w.x), x1 = std::max(x1, w.x), y0 = std::min(y0, w.y), y1 = std::max(y1, w.y);
             }
-            if (x1 - x0 > best) best = x1 - x0, minX = x0, maxX = x1, minY = y0, maxY = y1;
+            if (x1 - x0 > best) best = x1 - x0, minX = x0, maxX = x1, minY = y0, maxY = y1, widest = s;
         }
         if (!check(best > 0, "nothing to cut")) return false;
+        aim(widest, "piece to cut");
         const float x = (minX + maxX) / 2;
         const Vec2 from{x, maxY + 30}, to{x, minY - 30};
         drag(from, to, static_cast<int>((from.y - to.y) / 10) + 1);

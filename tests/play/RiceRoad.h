@@ -36,18 +36,35 @@ public:
     int sunTouches = 0;
 
     bool play(bool holdSun) {
-        dv::hotUpdate::clearCount();
-        host::game().startup();
-        step();
-        auto* button = find([](eng::Node* n) { return n->getName() == "farmlandharvest"; });
-        if (!check(button, "no rice harvest button on select")) return false;
-        tap(center(button));
-        if (!wait([] { return main() != nullptr; }, 2, "the rice harvest scene")) return false;
-        return harvest() && rake() && dry(holdSun) &&
-               wait([] { return running() == "riceshelling"; }, 20, "the hand-over to riceshelling");
+        return fromSelect() && harvest() && rake() && dry(holdSun) && handOver();
+    }
+
+    bool fromSelect() {
+        auto staging = stage("select");
+        return enterActivity();
+    }
+
+    bool handOver() {
+        auto staging = stage("hand-over");
+        return wait([] { return running() == "riceshelling"; }, 20, "the hand-over to riceshelling");
+    }
+
+    // From the stand-in of "riceshelling" back to "select" by its back button.
+    bool backFromShelling() {
+        auto staging = stage("rice shelling");
+        if (!wait([] { return running() == "riceshelling" && find([](eng::Node* n) { return n->getClassName() == "BackButton"; }); },
+                  2, "the rice shelling's back button"))
+            return false;
+        advance(1);  // the fade in
+        auto* back = find([](eng::Node* n) { return n->getClassName() == "BackButton"; });
+        aim(find([](eng::Node* n) { return n->getName() == "note"; }), "rice shelling note");
+        aim(back, "back button");
+        tap(center(back));
+        return wait([] { return running() == "select"; }, 2, "select after the rice shelling");
     }
 
     bool harvest() {
+        auto staging = stage("harvest");
         for (int row = 1; row <= 3; ++row) {
             if (!wait([] { return main() && main()->stage() == Stage::Harvest; }, 25, "row " + std::to_string(row))) return false;
             if (!driveRow()) return false;
@@ -63,9 +80,11 @@ public:
 
     // One drag in rows over the grid until the rake locks.
     bool rake() {
+        auto staging = stage("rake");
         if (!wait([] { return main() && main()->stage() == Stage::Raking; }, 12, "the rake")) return false;
         auto* m = main();
         auto* r = m->rakeNode();
+        aim(r, "rake");
         const Vec2 begin = center(r), beginPos = r->p();
         const float x0 = r->_rect.minX() + 2, x1 = r->_rect.maxX() - 2;
         auto finger = [&](Vec2 rakeAt) { return begin + (rakeAt - beginPos) * farmlandharvest::Rake::kZoom; };
@@ -94,11 +113,14 @@ public:
     }
 
     bool dry(bool hold) {
+        auto staging = stage("dry");
         if (!wait([] { auto* m = main(); return m && m->sunNode() && m->sunNode()->_canTouch; }, 12, "the sun")) return false;
         auto* m = main();
         auto* bar = m->progressBar();
         if (!check(bar, "no drying bar")) return false;
+        aim(bar, "drying bar");
         if (hold) {
+            aim(m->sunNode(), "sun");
             const Vec2 at = center(m->sunNode());
             down(0, at);
             step();
@@ -111,6 +133,7 @@ public:
         for (int k = 0; k < 3; ++k) {
             if (!wait([&] { return !bar->_viewSchedule && m->sunNode() && m->sunNode()->_canTouch; }, 5, "the sun at rest"))
                 return false;
+            aim(m->sunNode(), "sun");
             tap(center(m->sunNode()));
             ++sunTouches;
             if (!wait([&] { return !bar->_viewSchedule; }, 5, "the drying run " + std::to_string(k + 1))) return false;
@@ -126,6 +149,7 @@ public:
         step();
         auto* button = find([](eng::Node* n) { return n->getName() == "farmlandharvest"; });
         if (!check(button, "no rice harvest button on select")) return false;
+        aim(button, "rice harvest button");
         tap(center(button));
         return wait([] { return main() != nullptr; }, 2, "the rice harvest scene");
     }
@@ -166,6 +190,7 @@ public:
     // Holds the harvester and drives it right, 5 points a frame, until the row ends or 400
     // frames pass.
     void drive(farmlandharvest::Main& m) {
+        aim(m.harvester(), "harvester");
         Vec2 at = center(m.harvester());
         at.x = std::max(at.x, 20.0f);
         down(0, at);

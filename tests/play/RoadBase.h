@@ -3,15 +3,50 @@
 // touches queued on the director's dispatcher, and a few looks into the running tree. A road
 // derives from `roadkit::RoadBase` and keeps its own activity steps; a step that cannot be
 // done sets `failure` (the first one wins) and the road stops.
+//
+// A watcher (the frame tool, the drawn-frame checks) may listen to every road: it hears each
+// stepped frame, the node each gesture is aimed at before the gesture starts, and where each
+// stage of the road begins and ends. A road names its stages with a guard at the top of each
+// stage function and aims before each gesture:
+//
+//   bool sweep() {
+//       auto staging = stage("sweep");
+//       aim(broom, "broom");
+//       dragThrough(broom, ...);
+//       ...
+//   }
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Director.h"
 #include "host/Game.h"
 
 namespace roadkit {
+
+struct RoadBase;
+
+// What a road tells its watcher. Stages nest (a stage function that calls others); the
+// innermost one is the current stage.
+struct Watcher {
+    virtual ~Watcher() = default;
+    virtual void stepped(const RoadBase& /*road*/) {}
+    // `target` is what the child acts on next (or where it drops what it holds), with what it
+    // carries; `ownPicture`: the target's own picture must show, what hangs from it included.
+    virtual void aimed(const RoadBase& /*road*/, const eng::Node* /*target*/, const std::string& /*what*/,
+                       bool /*ownPicture*/) {}
+    virtual void began(const RoadBase& /*road*/, const std::string& /*stage*/) {}
+    // `ok`: the road has not failed so far.
+    virtual void ended(const RoadBase& /*road*/, const std::string& /*stage*/, bool /*ok*/) {}
+};
+
+// The watcher every road reports to; none by default.
+inline Watcher*& watcher() {
+    static Watcher* w = nullptr;
+    return w;
+}
 
 struct RoadBase {
     using Vec2 = eng::Vec2;
@@ -25,6 +60,7 @@ struct RoadBase {
     void step() {
         eng::Director::get().step(kFrame);
         simulated += kFrame;
+        if (auto* w = watcher()) w->stepped(*this);
     }
     void advance(float seconds) {
         for (int f = 0; f < static_cast<int>(seconds / kFrame + 0.5f); ++f) step();
@@ -48,6 +84,29 @@ struct RoadBase {
         up(0, to);
         step();
     }
+
+    // ---- what the watcher hears -----------------------------------------------------------
+    void aim(const eng::Node* target, const std::string& what, bool ownPicture = false) const {
+        if (auto* w = watcher(); w && target) w->aimed(*this, target, what, ownPicture);
+    }
+    // Begins the stage now and ends it when the guard goes (after the stage function's return
+    // expression has been worked out).
+    class StageGuard {
+    public:
+        StageGuard(const RoadBase& road, std::string name) : road_(road), name_(std::move(name)) {
+            if (auto* w = watcher()) w->began(road_, name_);
+        }
+        ~StageGuard() {
+            if (auto* w = watcher()) w->ended(road_, name_, road_.failure.empty());
+        }
+        StageGuard(const StageGuard&) = delete;
+        StageGuard& operator=(const StageGuard&) = delete;
+
+    private:
+        const RoadBase& road_;
+        std::string name_;
+    };
+    [[nodiscard]] StageGuard stage(std::string name) const { return {*this, std::move(name)}; }
 
     // ---- waiting and failing ------------------------------------------------------------------
     bool check(bool ok, const std::string& what) {

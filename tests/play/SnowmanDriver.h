@@ -86,11 +86,13 @@ public:
     // ---- the stages ----------------------------------------------------------------------
 
     bool fromSelect() {
+        auto staging = stage("select");
         host::game().startup();
         step();
         eng::Node* entry = nullptr;
         if (auto* scene = eng::Director::get().getRunningScene()) entry = scene->findByName("snowman");
         if (!entry) return fail("snowman entry in select");
+        aim(entry, "snowman button");
         tap(center(entry));
         return until(
             [] {
@@ -101,6 +103,7 @@ public:
     }
 
     bool sweep() {
+        auto staging = stage("sweep");
         snowman::Main* m = main();
         if (!until([&] { auto b = m->_broomNode.lock(); return b && !b->_lock; }, 15, "broom")) return false;
         snowman::Broom* broom = m->_broomNode.lock().get();
@@ -111,6 +114,8 @@ public:
                 const snowman::PileRow& row = snowman::pileRow(d);
                 const Vec2 over = pile->p() + Vec2{0, 150};
                 const Vec2 toward{static_cast<float>(row.signX) * 20, static_cast<float>(row.signY) * 20};
+                aim(broom, "broom");
+                if (round == 1) aim(pile.get(), "pile " + std::to_string(d));
                 dragThrough(broom, {over - toward, over, over + toward});
                 advance(0.6f);
             }
@@ -119,15 +124,19 @@ public:
     }
 
     bool pat() {
+        auto staging = stage("pat");
         snowman::Main* m = main();
         snowman::Shovel* shovel = m->_shovel.lock().get();
+        aim(shovel, "shovel", true);
         dragThrough(shovel, {m->_posDottedline});
         if (!until([&] { return !shovel->_lock; }, 2, "second pat frame")) return false;
+        aim(shovel, "shovel", true);
         dragThrough(shovel, {m->_posDottedline});
         return until([&] { return m->_sidePobo != nullptr; }, 3, "side heroine");
     }
 
     bool gloves() {
+        auto staging = stage("gloves");
         snowman::Main* m = main();
         snowman::Glovewindows* popup = nullptr;
         auto find = [&] {
@@ -141,6 +150,7 @@ public:
             snowman::Glove* glove = popup->_glove[static_cast<size_t>(hand - 1)].get();
             // Glove 2 enters after the popup's voice line, which may run 6 s.
             if (!until([&] { return !glove->_lock; }, 10, "glove " + std::to_string(hand))) return false;
+            aim(glove, "glove " + std::to_string(hand));
             dragThrough(glove, {popup->_dottedlinePos[static_cast<size_t>(hand - 1)]});
             advance(0.9f);
         }
@@ -149,17 +159,20 @@ public:
 
     // One ball: waits for the heroine to take it, rubs her to and fro until the ball is full.
     bool roll() {
+        auto staging = stage("roll");
         snowman::Main* m = main();
         if (!until([&] { return m->_sidePobo && !m->_sidePobo->_lock && m->_sidePobo->isVisible(); }, 15,
                    "snowball to roll"))
             return false;
         snowman::SidePanda* side = m->_sidePobo.get();
+        aim(side, "rolling heroine");
         rub(side);
         if (!side->_lock) return fail("full snowball");
         return true;
     }
 
     bool decorate(const Choice& c) {
+        auto staging = stage("decorate");
         snowman::Main* m = main();
         const int pick[] = {c.face, c.hand, c.scarf, c.hat};
         for (int bar = 0; bar < 4; ++bar)
@@ -170,6 +183,7 @@ public:
         const Vec2 target{250, 300};
         eng::Size s = gift->getContentSize();
         const float f = gift->dragScale();
+        aim(gift, "gift");
         drag(center(gift), target + Vec2{s.width * 0.3f * f, -s.height * 0.3f * f});
         if (!until([&] { return m->_giftCount == 1; }, 1, "gift on the snow")) return false;
         return tick(m);
@@ -177,6 +191,7 @@ public:
 
     // From the tick at the gift bar to the hand-back.
     bool ending() {
+        auto staging = stage("ending");
         return until(
             [] {
                 const auto* e = host::game().lastEntry();
@@ -306,10 +321,12 @@ private:
     bool dress(snowman::Main* m, int id, const std::string& what) {
         if (!openBar(m, what)) return false;
         auto* item = static_cast<snowman::OrnamentItem*>(m->decoration().bar()->_items[static_cast<size_t>(id - 1)].get());
+        aim(item, what + " item " + std::to_string(id));
         const Vec2 from = center(item);
         down(from);
         step();
         if (!m->decoration().outline()) return fail("outline for " + what);
+        aim(m->decoration().outline().get(), what + " outline");
         // The drop is judged at the drag picture's centre, 0.3 of its size from the grip.
         eng::Size s = item->getContentSize();
         const float f = item->dragScale();
@@ -327,6 +344,7 @@ private:
         if (!until([&] { return ok && ok->_enter && !ok->_leave && ok->isTouchBound(); }, 3, "tick button"))
             return false;
         advance(0.1f);
+        aim(ok->button.get(), "tick button");
         tap(center(ok->button.get()));
         return until([&] { return ok->_leave || !ok->_enter; }, 1, "tick tapped");
     }

@@ -19,6 +19,8 @@
 #include "app/common/GUI/ScrollView.h"
 #include "app/common/layer/PhysicsLayer.h"
 #include "app/warmsoup/layer/MainLayer.h"
+#include "app/warmsoup/node/Bowl.h"
+#include "app/warmsoup/node/Pot.h"
 #include "app/warmsoup/node/Spoon.h"
 #include "app/warmsoup/node/Spoonmini.h"
 #include "app/warmsoupmake/layer/CutLayer.h"
@@ -39,6 +41,7 @@
 #include "engine/physics/PolygonSprite.h"
 #include "framework/D.h"
 #include "framework/Native.h"
+#include "framework/Screen.h"
 #include "host/Game.h"
 #include "tests/play/RoadBase.h"
 
@@ -59,6 +62,7 @@ public:
 
     // From "select" through the intro to the making scene's first menu.
     bool toKitchen() {
+        auto staging = stage("intro");
         if (!enterActivity()) return false;
         introShown = find([](eng::Node* n) { return n->getClassName() == "Cartoon"; }) != nullptr;
         if (!wait([] { return kitchen() != nullptr; }, 30, "the intro's hand-over")) return false;
@@ -82,11 +86,14 @@ public:
     }
 
     bool pourFourFoods() {
+        auto staging = stage("pour");
         if (!wait([] { return kitchen() && kitchen()->stage() == warmsoupmake::Stage::Pot; }, 3, "the pot stage")) return false;
         for (int food = 1; food <= 4; ++food) {
             if (!wait([] { return soupPlate() && !soupPlate()->_lock; }, 4, "the soup plate " + std::to_string(food)))
                 return false;
             const Vec2 from = center(soupPlate());
+            aim(soupPlate(), "soup plate " + std::to_string(food));
+            aim(live(kitchen()->_pot), "pot");
             drag(from, from + Vec2{-120, 0}, 6);
         }
         if (!wait([] { return live(kitchen()->_ui) != nullptr; }, 4, "the flavour menu")) return false;
@@ -95,11 +102,13 @@ public:
     }
 
     bool flavours(bool byTick) {
+        auto staging = stage("flavours");
         if (byTick) {
             if (!flavour(1) || !flavour(3, 1)) return false;
             auto* ok = live(kitchen()->_okBtn);
             if (!check(ok, "no tick button after two flavours")) return false;
             if (!wait([&] { return ok->isTouchBound(); }, 2, "the tick swung in")) return false;
+            aim(ok->button.get(), "tick button");
             tap(center(ok->button.get()));
         } else if (!flavour(5) || !flavour(4, 2) || !flavour(2)) {
             return false;
@@ -109,6 +118,7 @@ public:
     }
 
     bool stirToTheEnd() {
+        auto staging = stage("stir");
         if (!wait([] { auto* s = spoon(); return s && !s->_lock; }, 3, "the stirring spoon")) return false;
         auto* s = spoon();
         stir(*s);
@@ -116,14 +126,19 @@ public:
     }
 
     bool serve() {
+        auto staging = stage("serve");
         if (!wait([] { return room() != nullptr; }, 12, "the making scene's hand-over")) return false;
         servingWithoutIntro = !find([](eng::Node* n) { return n->getClassName() == "Cartoon"; });
         for (int k = 1; k <= 3; ++k) {
             auto* ladle = freeNode([](warmsoup::Main* m) -> eng::Node* { return free(m->_spoon); }, 5);
             if (!check(ladle, "ladle " + std::to_string(k))) return false;
+            aim(ladle, "ladle " + std::to_string(k));
+            aim(room()->_pot.get(), "pot");
             carry(ladle, room()->_potPos, room()->_scale);
             ladle = freeNode([](warmsoup::Main* m) -> eng::Node* { return free(m->_spoon); }, 5);
             if (!check(ladle, "full ladle " + std::to_string(k))) return false;
+            aim(ladle, "full ladle " + std::to_string(k));
+            aim(room()->_bowl.get(), "bowl");
             carry(ladle, room()->_bowlPos, room()->_scale);
         }
         return feed();
@@ -134,6 +149,8 @@ public:
         for (int n = 1; n <= 4; ++n) {
             auto* s = freeNode([](warmsoup::Main* m) -> eng::Node* { return free(m->_spoonMini); }, 8);
             if (!check(s, "spoonful " + std::to_string(n))) return false;
+            aim(s, "spoon " + std::to_string(n));
+            aim(room()->_bowl.get(), "bowl");
             carry(s, room()->_bowlPos, room()->_initScale);
         }
         return wait([] { return running() == "select"; }, 12, "the hand-back to select");
@@ -147,6 +164,7 @@ public:
         step();
         auto* button = find([](eng::Node* n) { return n->getName() == "warmsoup"; });
         if (!check(button, "no warmsoup button on select")) return false;
+        aim(button, "warm soup button");
         tap(center(button));
         return wait([] { return running() == "warmsoup"; }, 2, "the serving scene's first visit");
     }
@@ -285,6 +303,7 @@ private:
         }));
     }
     void stripCorn(warmsoupmake::Strippingcorn& cob) {
+        aim(&cob, "corn cob");
         std::vector<Vec2> kernels;
         for (Vec2 p : warmsoupmake::kCornPos) kernels.push_back(cob._centerNode->convertToWorldSpace(p));
         down(0, kernels[0]);
@@ -298,6 +317,7 @@ private:
     }
     // Stirs to and fro until the spoon locks or 60 moves pass.
     void stir(warmsoupmake::Spoon& s) {
+        aim(&s, "stirring spoon");
         const Vec2 at = center(&s);
         down(0, at);
         step();
@@ -311,6 +331,7 @@ private:
     // Brings a flavour from the menu over the pot; a shaker is shaken `shakes` times there.
     void pour(Vec2 from, int shakes) {
         const Vec2 over = view({-20, 150});
+        aim(live(kitchen()->_pot), "pot");
         down(0, from);
         step();
         for (int i = 1; i <= 8; ++i) {
@@ -330,7 +351,8 @@ private:
     [[nodiscard]] static bool reachable(const eng::Node* item) {
         auto* ui = kitchen() ? live(kitchen()->_ui) : nullptr;
         if (!ui || !item || !item->isVisibleInTree() || !common::gui::ScrollView::inBand(item->getPosition().y)) return false;
-        return ui->_clip && ui->_clip->stencilCovers(center(item));
+        // The menu slides in from the right: a child waits until the item is on the screen.
+        return ui->_clip && ui->_clip->stencilCovers(center(item)) && center(item).x < dv::V::w();
     }
     template <class Item>
     [[nodiscard]] static Item* menuItem(int id) {
@@ -344,11 +366,13 @@ private:
     bool waitForItem(int id, Vec2& at) {
         if (!wait([&] { return reachable(menuItem<Item>(id)); }, 20, "menu item " + std::to_string(id))) return false;
         at = center(menuItem<Item>(id));
+        aim(menuItem<Item>(id), "menu item " + std::to_string(id));
         return true;
     }
 
     // ---- the four foods -------------------------------------------------------------------------
     bool chooseFood(int id, warmsoupmake::Stage stage) {
+        auto staging = this->stage("menu");
         Vec2 at;
         if (!waitForItem<warmsoupmake::Uifood>(id, at)) return false;
         drag(at, {400, 420}, 10);
@@ -357,17 +381,20 @@ private:
     bool foodDone() { return wait([] { return !live(kitchen()->_plate); }, 6, "the food plate leaving"); }
 
     bool cabbage() {
+        auto staging = stage("cabbage");
         if (!chooseFood(1, warmsoupmake::Stage::Cabbage)) return false;
         auto* veg = findOf<warmsoupmake::Vegetables>();
         if (!check(veg, "no cabbage") || !wait([&] { return !veg->_lock; }, 2, "the cabbage")) return false;
         for (int id = 5; id >= 1; --id) {
             auto* leaf = veg->_leafs[static_cast<size_t>(id - 1)].get();
+            aim(leaf, "cabbage leaf " + std::to_string(id));
             tap(leaf->convertToWorldSpace({leaf->getContentSize().width / 2, leaf->getContentSize().height - 4}));
             advance(1);
         }
         return foodDone();
     }
     bool corn() {
+        auto staging = stage("corn");
         if (!chooseFood(2, warmsoupmake::Stage::Corn)) return false;
         auto* cob = boardCorn();
         if (!check(cob, "no corn") || !wait([&] { return !cob->_lock; }, 2, "the corn")) return false;
@@ -375,12 +402,14 @@ private:
         return wait([&] { return cob->_finished; }, 3, "the last kernel") && foodDone();
     }
     bool peelPotato() {
+        auto staging = stage("peel");
         if (!chooseFood(4, warmsoupmake::Stage::Peeling)) return false;
         auto* knife = findOf<warmsoupmake::Knife>();
         if (!check(knife, "no peeler")) return false;
         for (int strip = 0; strip < 6; ++strip) {
             if (!wait([&] { return !knife->_lock; }, 3, "the peeler for strip " + std::to_string(strip + 1))) return false;
             const Vec2 from = center(knife);
+            aim(knife, "peeler");
             drag(from, from + Vec2{200, 0}, 40);
             advance(0.3f);
         }
@@ -388,6 +417,7 @@ private:
     }
     // Strokes through the widest piece until the plate comes, then the pieces go to it.
     bool cutFood(int splits) {
+        auto staging = stage(splits == 3 ? "cut potato" : "cut meat");
         if (!wait([] { auto* c = findOf<warmsoupmake::Cut>(); return c && c->isCutting(); }, 3, "the cutting"))
             return false;
         for (int n = 0; n < splits; ++n) {
@@ -400,6 +430,7 @@ private:
         advance(0.6f);
         auto* group = find([](eng::Node* n) { return n->getClassName() == "Cutgroup"; });
         if (!check(group, "no cut pieces")) return false;
+        aim(group, "cut pieces");
         drag(center(group), {300, 300}, 10);
         return foodDone();
     }
@@ -407,6 +438,7 @@ private:
         auto world = kitchen()->_world.lock();
         if (!check(world != nullptr, "no physics world")) return false;
         float best = -1, minX = 0, maxX = 0, minY = 0, maxY = 0;
+        const eng::Node* widest = nullptr;
         for (b2Body* b = world->bodyList(); b; b = b->GetNext()) {
             eng::PolygonSprite* s = eng::PhysicsWorld::spriteOf(b);
             if (!s) continue;
@@ -415,9 +447,10 @@ private:
                 const Vec2 w = eng::fromB2(b->GetWorldPoint(eng::toB2(v))) * common::PTM_RATIO;
                 x0 = std::min(x0, w.x), x1 = std::max(x1, w.x), y0 = std::min(y0, w.y), y1 = std::max(y1, w.y);
             }
-            if (x1 - x0 > best) best = x1 - x0, minX = x0, maxX = x1, minY = y0, maxY = y1;
+            if (x1 - x0 > best) best = x1 - x0, minX = x0, maxX = x1, minY = y0, maxY = y1, widest = s;
         }
         if (!check(best > 0, "nothing to cut")) return false;
+        aim(widest, "piece to cut");
         const float x = (minX + maxX) / 2;
         const Vec2 from{x, maxY + 30}, to{x, minY - 30};
         drag(from, to, static_cast<int>((from.y - to.y) / 10) + 1);

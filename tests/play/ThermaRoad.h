@@ -43,10 +43,12 @@ public:
 
     // "select", the hot spring's button, the scene shown.
     bool fromSelect() {
+        auto staging = stage("select");
         host::game().startup();
         step();
         auto* button = find([](eng::Node* n) { return n->getName() == "therma"; });
         if (!check(button, "no hot spring button on select")) return false;
+        aim(button, "hot spring button");
         tap(center(button));
         if (!wait([] { return main() != nullptr; }, 2, "the hot spring scene")) return false;
         introShown = find([](eng::Node* n) { return n->getClassName() == "Cartoon"; }) != nullptr;
@@ -62,6 +64,7 @@ public:
 
     // The intro, the arrival and the pan's wait; at start stage 1 the bar has slid in.
     bool arrive() {
+        auto staging = stage("arrive");
         if (!wait([] { return main()->_moverOver; }, 30, "the end of the pan's wait")) return false;
         if (main()->_stage != 1) return true;
         return wait([] { return bar() && !main()->_uiLock; }, 2, "the bath item bar");
@@ -70,6 +73,7 @@ public:
     // Drags bath item `id` (1 petals, 2 herbs, 3 milk) from the bar into the pool; done when
     // the towel popup is asked for.
     bool bathItem(int id) {
+        auto staging = stage("bath item");
         const int before = main()->_towelFrameCount;
         return dropItem(id) &&
                wait([&] { return main()->_towelFrameCount > before; }, 8, "the towels after the bath item");
@@ -79,12 +83,14 @@ public:
         therma::Item* item = barItem(id);
         if (!check(item, "no bath item " + std::to_string(id))) return false;
         const float X = host::settings().X_OFFSET;
+        aim(item, "bath item " + std::to_string(id));
         drag(center(item), {480 + X, 200}, 12);
         return check(item->_used, "bath item " + std::to_string(id) + " not taken by the pool");
     }
 
     // The two towels, four swipes each (up, down, right, left).
     bool towels() {
+        auto staging = stage("towels");
         if (!wait([] { return main()->stage() == therma::Stage::Towels; }, 8, "the towel popup")) return false;
         for (size_t n = 1; n <= 2; ++n) {
             for (int fold = 1; fold <= 4; ++fold) {
@@ -94,6 +100,7 @@ public:
                 };
                 if (!wait(ready, 4, "towel " + std::to_string(n) + " fold " + std::to_string(fold))) return false;
                 const Vec2 at = center(towel());
+                aim(towel(), "towel " + std::to_string(n));
                 const Vec2 swipe = fold == 1 ? Vec2{0, 80} : fold == 2 ? Vec2{0, -80} : fold == 3 ? Vec2{80, 0} : Vec2{-80, 0};
                 drag(at, at + swipe, 6);
                 ++swipes;
@@ -109,11 +116,14 @@ public:
                     "the sieve");
     }
     bool eggs() {
+        auto staging = stage("eggs");
         if (!toSieve()) return false;
         const Vec2 bowl = therma::live(main()->_bowl)->worldpoint();
         for (int n : {6, 5}) {
             therma::Egg* egg = sieveEgg(n);
             if (!check(egg, "no egg " + std::to_string(n) + " in the sieve")) return false;
+            aim(egg, "egg " + std::to_string(n));
+            aim(therma::live(main()->_bowl), "bowl");
             drag(center(egg), bowl, 10);
             const size_t want = n == 6 ? 1u : 2u;
             if (!wait([want] { return main()->_bowlEgg.size() == want; }, 2, "egg " + std::to_string(n) + " in the bowl"))
@@ -126,6 +136,7 @@ public:
                     return e && !e->_isLock;
                 };
                 if (!wait(ready, 3, "egg " + std::to_string(i + 1) + " knock " + std::to_string(k))) return false;
+                aim(therma::live(main()->_bowlEgg[i]), "egg in the bowl " + std::to_string(i + 1));
                 tap(center(therma::live(main()->_bowlEgg[i])));
                 ++knocks;
             }
@@ -134,6 +145,7 @@ public:
 
     // The bottle over the bowl twice; then the eating and the closing to the hand-back.
     bool soy() {
+        auto staging = stage("soy");
         for (int pour = 1; pour <= 2; ++pour) {
             auto home = [] {
                 therma::Soysauce* b = bottle();
@@ -142,6 +154,8 @@ public:
             if (!wait(home, 4, "the bottle for pour " + std::to_string(pour))) return false;
             const Vec2 from = center(bottle());
             const Vec2 to = therma::live(main()->_bowl)->worldpoint();
+            aim(bottle(), "soy bottle");
+            aim(therma::live(main()->_bowl), "bowl");
             drag(from, to, 12);
             if (!wait([pour] { return bottle() && bottle()->_count == pour; }, 1, "pour " + std::to_string(pour)))
                 return false;
@@ -151,6 +165,7 @@ public:
 
     // From the eating to "select", noting the pool and the closing burst while the scene is there.
     bool toTheEnd() {
+        auto staging = stage("eating");
         return wait(
             [this] {
                 note();

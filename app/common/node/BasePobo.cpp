@@ -171,4 +171,9 @@ void BasePobo::changeScarf(const std::string& season) {
     showIf(yl1, d->scarf);
 }
 
+void BasePobo::hideAddedDress() {
+    for (std::string_view name : kAddedDressBones)
+        if (hasBone(std::string(name))) getBone(std::string(name)).hide();
+}
+
 }  // namespace common

@@ -103,6 +103,14 @@ public:
     void changeBag(const std::string& season);
     void changeScarf(const std::string& season);
 
+    // The oven scene and the hot spring add bones of their own dress to the shared front
+    // armature (a chef's hat, scarf and sleeves, a blush), shown from the start wherever the
+    // armature is used; another scene's heroine hides them so she wears only her own dress.
+    static constexpr std::array<std::string_view, 11> kAddedDressBones{
+        {"fpb1_mao", "fpb1_maox", "fpb1_yl_d", "fpb1_yl1_d", "fpb1_ys_d", "fpb1_ys2_d", "fpb1_ysz_d", "fpb1_zs_d",
+         "fpb1_zs2_d", "fpb1_zsz_d", "fpb1_hy"}};
+    void hideAddedDress();
+
 protected:
     [[nodiscard]] std::span<const SeasonSuffix> seasonTable() const override { return _fix; }
 };

@@ -10,6 +10,11 @@ WinterPanda::WinterPanda(Main* main) : BasePobo({.file = "bone/sj_fpb", .armatur
     setClassName("WinterPanda");
 }
 
+void WinterPanda::onRender() {
+    BasePobo::onRender();
+    hideAddedDress();
+}
+
 void WinterPanda::wearGloveHappy() {
     dv::soundEffect::play("23726020");
     play("fpb_stfk1", 0, 0);

@@ -13,6 +13,7 @@ class Main;
 class WinterPanda : public common::BasePobo {
 public:
     explicit WinterPanda(Main* main);
+    void onRender() override;
 
     void wearGloveHappy();
     void wearGloveSpeak();

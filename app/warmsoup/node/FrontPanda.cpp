@@ -20,6 +20,7 @@ FrontPanda::FrontPanda(Main* main) : BasePobo({.file = "bone/sj_fpb", .armatureN
 void FrontPanda::onRender() {
     BasePobo::onRender();
     getBone("fpb1_wq").hide();
+    hideAddedDress();
 }
 
 void FrontPanda::speakBegin() {
