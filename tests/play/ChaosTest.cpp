@@ -9,9 +9,12 @@
 
 #include "tests/kit/Kit.h"
 #include "tests/play/Chaos.h"
+#include "tests/play/LeafRoad.h"
+#include "tests/play/PumpkinRoad.h"
 #include "tests/play/RiceRoad.h"
 #include "tests/play/SnowmanDriver.h"
 #include "tests/play/SoupRoad.h"
+#include "tests/play/ThermaRoad.h"
 
 namespace {
 
@@ -19,8 +22,11 @@ namespace {
 const std::vector<chaos::Activity>& activities() {
     static const std::vector<chaos::Activity> rows{
         chaos::activity<ricekit::RiceRoad>("rice", 7, 8),
+        chaos::activity<pumpkinroad::Road>("pumpkin", 8, 27),
+        chaos::activity<leafroad::Road>("leaf", 9, 20),
         chaos::activity<soupkit::SoupRoad>("warmsoup", 10, 40),
         chaos::activity<snowplay::Driver>("snowman", 11, 30),
+        chaos::activity<thermaplay::Road>("therma", 12, 19),
     };
     return rows;
 }

@@ -211,6 +211,131 @@ public:
         auto staging = stage("finale");
         return until([] { return running("select"); }, 12, "select again");
     }
+
+    // ---- taking over ---------------------------------------------------------------------------
+    // From any moment of the handicraft (after the road or a child's own touches), plays on to
+    // the hand-back: each turn looks at the running scene and its stage and takes the next
+    // step that is ready, else waits a frame. False (and `failure` naming the scene and stage)
+    // when the hand-back has not come within `limitSeconds`.
+    bool enterActivity() { return fromSelect(); }
+    bool takeOver(float limitSeconds) { return takeOverBy(limitSeconds, *this); }
+    // The next step from the running scene and stage (true), or one frame when none is ready
+    // (false). A step that did not take leaves its miss in `failure` and is tried again.
+    bool nextStep() {
+        stuckAt = where();
+        const double before = simulated;
+        const bool took = tryStep();
+        if (simulated == before) step();
+        return took;
+    }
+    [[nodiscard]] static bool handedBack() { return handedBackTo("select", 9); }
+    [[nodiscard]] static std::string where() {
+        if (auto* m = layer<manualcollect::Main>()) return "manualcollect stage " + std::to_string(int(m->stage()));
+        if (auto* m = layer<manualskirt::Main>()) return "manualskirt stage " + std::to_string(int(m->stage()));
+        if (auto* m = layer<manualheadwear::Main>()) return "manualheadwear stage " + std::to_string(int(m->stage()));
+        return "scene \"" + RoadBase::running() + "\"";
+    }
+    // One step from where the play is; false when nothing is ready to take (no frame stepped).
+    bool tryStep() {
+        if (auto* m = layer<manualcollect::Main>()) return collectStep(m);
+        if (auto* m = layer<manualskirt::Main>()) return skirtStep(m);
+        if (auto* m = layer<manualheadwear::Main>()) return bandStep(m);
+        return false;
+    }
+
+    // A fallen leaf into the basket: the guided one while the first guide holds the rest.
+    bool collectStep(manualcollect::Main* m) {
+        using manualcollect::Stage;
+        if (m->_touchLock || (m->stage() != Stage::FirstGuide && m->stage() != Stage::FreePlay)) return false;
+        const Vec2 zone{156.9f + host::settings().X_OFFSET, 116};
+        for (auto& w : m->_allLeaf) {
+            auto l = w.lock();
+            if (!l || l->isDestroyed() || l->_id > 5 || l->_collected || l->_touchLock || l->_firstLock)
+                continue;
+            drag(center(l.get()), zone);
+            advance(0.3f);
+            return true;
+        }
+        return false;
+    }
+
+    // The item of an open bar nearest its middle (one the bar shows), if the bar takes a touch.
+    template <class T>
+    [[nodiscard]] static T* barItem(common::Scrollview* bar) {
+        if (!bar || bar->isDestroyed() || bar->_touchLock || bar->lockHolder()) return nullptr;
+        const Vec2 mid = center(bar);
+        T* best = nullptr;
+        float bestD = 1e9f;
+        for (auto& i : bar->_items) {
+            auto* t = dynamic_cast<T*>(i.get());
+            if (!t || t->isDestroyed() || t->_move || !t->isVisible()) continue;
+            const float d = center(t).distance(mid);
+            if (d < bestD) best = t, bestD = d;
+        }
+        return best;
+    }
+    [[nodiscard]] static bool tickReady(const common::OkBtnBase* ok) {
+        return ok && ok->_enter && !ok->_leave && ok->isTouchBound() && ok->button;
+    }
+
+    // The next empty row, then the next empty flower spot (the tick once it shows).
+    bool skirtStep(manualskirt::Main* m) {
+        using manualskirt::Stage;
+        if (!m->_framePobo) return false;
+        if (m->stage() == Stage::Leaves) {
+            for (auto& row : m->_framePobo->_leafLines) {
+                if (row->_hasthing) continue;
+                auto* it = barItem<manualskirt::Leaf>(m->_scrollview.get());
+                if (!it) return false;
+                drag(center(it), dv::chain(row.get()).worldpoint() - Vec2{0.39f * it->cw(), 0});
+                advance(0.3f);
+                return true;
+            }
+            return false;
+        }
+        if (m->stage() != Stage::Flowers) return false;
+        for (auto& spot : m->_framePobo->_flowerLines) {
+            if (spot->_hasthing) continue;
+            auto* it = barItem<manualskirt::Flower>(m->_scrollview.get());
+            if (!it) return false;
+            drag(center(it), dv::chain(spot.get()).worldpoint() - Vec2{0, it->ch() / 2});
+            advance(0.3f);
+            return true;
+        }
+        if (!tickReady(m->_okBtn.get())) return false;
+        tap(center(m->_okBtn->button.get()));
+        return true;
+    }
+
+    // The rattans onto the model, then the band's leaves on its empty spots (the tick once
+    // every spot is taken and it shows).
+    bool bandStep(manualheadwear::Main* m) {
+        using manualheadwear::Stage;
+        if (m->stage() == Stage::Rattans) {
+            if (m->_rattanLock) return false;
+            const Vec2 zone{354.9f + host::settings().X_OFFSET, 343.3f};
+            for (auto& w : m->_rattans) {
+                auto r = w.lock();
+                if (!r || r->isDestroyed() || r->_touchLock || r->_onModel) continue;
+                drag(center(r.get()), zone);
+                advance(0.3f);
+                return true;
+            }
+            return false;
+        }
+        if (m->stage() != Stage::Leaves || !m->_twinerattan) return false;
+        for (auto& spot : m->_twinerattan->_rattanLines) {
+            if (spot->_hasthing) continue;
+            auto* it = barItem<manualheadwear::Leaf>(m->_scrollview.get());
+            if (!it) return false;
+            drag(center(it), dv::chain(spot.get()).worldpoint() + Vec2{0.13f * it->cw(), -0.13f * it->ch()});
+            advance(0.3f);
+            return true;
+        }
+        if (!tickReady(m->_okBtn.get())) return false;
+        tap(center(m->_okBtn->button.get()));
+        return true;
+    }
 };
 
 }  // namespace leafroad

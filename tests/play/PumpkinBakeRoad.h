@@ -198,6 +198,81 @@ public:
         return wait([] { return running() == "select"; }, 16, "the hand-back to select");
     }
 
+    // ---- taking over ---------------------------------------------------------------------------
+    // One step of "pumpkinmake" or "pumpkinoven" from where the play is (after the road or a
+    // child's own touches); false when nothing is ready to take (no frame stepped).
+    bool tryStep() {
+        if (pumpkinmake::Main* k = kitchen()) return makeStep(k);
+        if (pumpkinoven::Main* o = oven()) {
+            if (o->_cookiesLock) return false;
+            pumpkinoven::Cookie* c = freeCookie();
+            if (!c) return false;
+            drag(center(c), mouth(), 10);
+            advance(0.5f);
+            return true;
+        }
+        return false;
+    }
+    bool makeStep(pumpkinmake::Main* k) {
+        using pumpkinmake::Stage;
+        switch (k->stage()) {
+            case Stage::Ingredients: {
+                if (k->_isPlateLock || !bowl()) return false;
+                for (auto& w : *k->_batchings) {
+                    auto* item = live(w);
+                    if (!item || item->_isLock) continue;
+                    const Vec2 zone = bowlZone();
+                    if (item->_id == 3) {
+                        down(0, center(item));
+                        advance(0.5f);  // the scoop
+                        for (int i = 1; i <= 6; ++i) {
+                            move(0, center(item) + (zone - center(item)) * (static_cast<float>(i) / 6));
+                            step();
+                        }
+                        up(0, zone);
+                        step();
+                    } else {
+                        drag(center(item), zone, 8);
+                    }
+                    return true;
+                }
+                return false;
+            }
+            case Stage::Egg: {
+                auto* e = theEgg();
+                if (!e || e->isLock || e->p() != e->_iniP || !bowl()) return false;
+                drag(center(e), bowlZone(), 8);
+                return true;
+            }
+            case Stage::Whisk: {
+                auto* a = agitator();
+                if (!a || a->_isLock || a->_finish) return false;
+                whisk(6.5f);
+                failure.clear();  // an unfinished whisk goes on at the next turn
+                return true;
+            }
+            case Stage::Crusts: {
+                auto* skin = freeSkin();
+                if (!skin || !mould()) return false;
+                drag(center(skin), cupOutline(skin->_id), 8);
+                advance(0.3f);
+                return true;
+            }
+            case Stage::Pour: {
+                auto* b = bowl();
+                if (!b || b->_bowlLock || b->_touchLock || !mould()) return false;
+                pourHeld();
+                return true;
+            }
+            case Stage::Sprinkles: {
+                if (k->_icingOut || !panel() || !mould()) return false;
+                sprinkles();
+                return true;
+            }
+            default: return false;
+        }
+    }
+
     // ---- the tree ----------------------------------------------------------------------------
     [[nodiscard]] static pumpkinmake::Main* kitchen() {
         auto* s = dv::D::getRunningDvScene();

@@ -33,6 +33,7 @@
 #include "engine/physics/PolygonSprite.h"
 #include "framework/D.h"
 #include "host/Game.h"
+#include "tests/play/PumpkinBakeRoad.h"
 #include "tests/play/RoadBase.h"
 
 namespace pumpkinroad {
@@ -48,6 +49,11 @@ public:
     int splits = 0;            // successful splits of the cutting
     size_t piecesInPile = 0;   // pieces gathered into the pile
     bool putOut = false;       // cook() put the fire out once
+
+private:
+    bakeroad::BakeRoad bake_;  // the second half's steps for takeOver()
+
+public:
 
     // From "select" (started here) into "pumpkinhandle".
     bool enterFromSelect() {
@@ -158,6 +164,107 @@ public:
         aim(stove->_button.get(), "stove switch");
         tap(center(stove->_button.get()));
         return true;
+    }
+
+    // ---- taking over ----------------------------------------------------------------------------
+    // From any moment of the pumpkin dish (after the road or a child's own touches) through the
+    // four scenes to the hand-back: each turn looks at the running scene and its stage and
+    // takes the next step that is ready, else waits a frame. False (and `failure` naming the
+    // scene and stage) when the hand-back has not come within `limitSeconds`.
+    bool enterActivity() { return enterFromSelect(); }
+    bool takeOver(float limitSeconds) { return takeOverBy(limitSeconds, *this); }
+    // The next step from the running scene and stage (true), or one frame when none is ready
+    // (false). A step that did not take leaves its miss in `failure` and is tried again.
+    bool nextStep() {
+        stuckAt = where();
+        const double before = simulated;
+        const bool took = tryStep();
+        if (simulated == before) step();
+        return took;
+    }
+    [[nodiscard]] static bool handedBack() { return handedBackTo("select", 8); }
+    [[nodiscard]] static std::string where() {
+        if (auto* m = opener()) return "pumpkinhandle stage " + std::to_string(int(m->stage()));
+        if (auto* m = cooker()) return "pumpkincook stage " + std::to_string(int(m->stage()));
+        if (auto* m = bakeroad::BakeRoad::kitchen()) return "pumpkinmake stage " + std::to_string(int(m->stage()));
+        if (auto* m = bakeroad::BakeRoad::oven()) return "pumpkinoven stage " + std::to_string(int(m->stage()));
+        return "scene \"" + running() + "\"";
+    }
+    // One step from where the play is; false when nothing is ready to take (no frame stepped).
+    bool tryStep() {
+        if (pumpkinhandle::Main* m = opener()) return handleStep(m);
+        if (pumpkincook::Main* m = cooker()) return cookStep(m);
+        // The kitchen and the oven are the second half's road; its frames count here too.
+        const double before = bake_.simulated;
+        const bool took = bake_.tryStep();
+        simulated += bake_.simulated - before;
+        if (!bake_.failure.empty() && failure.empty()) failure = bake_.failure;
+        bake_.failure.clear();
+        return took;
+    }
+
+    bool handleStep(pumpkinhandle::Main* m) {
+        using pumpkinhandle::Stage;
+        switch (m->stage()) {
+            case Stage::Slashing: {
+                auto* pumpkin = live(m->_pumpkin);
+                if (!m->_starplay || !pumpkin || pumpkin->_isbroken) return false;
+                const Vec2 c = center(pumpkin);
+                drag(c - Vec2{60, 40}, c + Vec2{60, -40}, 12);
+                advance(0.3f);
+                return true;
+            }
+            case Stage::Spoon: {
+                auto* spoon = live(m->_spoon);
+                auto* pumpkin = live(m->_pumpkin);
+                if (!spoon || !pumpkin || spoon->_isLock || spoon->_hasdig) return false;
+                const Vec2 grip = spoon->getParent()->convertToWorldSpace(spoon->getPosition());
+                drag(center(spoon), center(pumpkin) + (grip - spoon->tipPoint()), 12);
+                return true;
+            }
+            case Stage::Cutting: {
+                auto c = m->_cutFruitLayer.lock();
+                if (!c || !c->isCutting()) return false;
+                strokeWidest();
+                advance(0.3f);
+                return true;
+            }
+            case Stage::Pile: {
+                auto* pile = findOf<pumpkinhandle::Pile>();
+                if (!pile) return false;
+                drag(center(pile), center(pile) + Vec2{-150, -20}, 10);
+                advance(1);
+                return true;
+            }
+            default: return false;
+        }
+    }
+
+    bool cookStep(pumpkincook::Main* m) {
+        using pumpkincook::Stage;
+        auto* stove = live(m->_stove);
+        switch (m->stage()) {
+            case Stage::PlateFree: {
+                auto* plate = live(m->_plate);
+                auto* zone = live(m->_mask);
+                if (!plate || !zone || plate->_isLock) return false;
+                drag(center(plate), center(zone), 10);
+                return true;
+            }
+            case Stage::Ready:
+            case Stage::Paused:
+            case Stage::Done:
+            case Stage::Lit: {
+                // Lit, the switch is pressed once the bar is over its hot mark (the press ends it).
+                const bool hot = m->isBarInHot();
+                if (m->stage() == Stage::Lit && !hot) return false;
+                if (!stove || !stove->_button || (m->_stoveLock && !hot) || m->_cookingOver) return false;
+                tap(center(stove->_button.get()));
+                advance(0.2f);
+                return true;
+            }
+            default: return false;
+        }
     }
 
     // ---- the tree -----------------------------------------------------------------------------

@@ -326,6 +326,27 @@ protected:
         }, [] {
             expectPlace(nodeOf(kitchen()->_egg), {780 + X(), 200}, 10, "the egg");
         });
+        // The egg jumps 0.4 s to 40 points under the breaking point over the bowl's rim, and
+        // rises from there straight up (the rise starts within that frame: only x is fixed).
+        stages::at(rec, "egg at the rim", [&rec] {
+            auto t = rec.timeOf("mark egg");
+            return kitchen() && t && eng::Director::get().time() >= *t + 0.4 - 1e-6;
+        }, [] {
+            auto* egg = nodeOf(kitchen()->_egg);
+            const eng::Vec2 at = egg->getParent()->convertToWorldSpace(egg->getPosition());
+            EXPECT_NEAR(at.x, 632 + X(), 0.5f);
+            EXPECT_GE(at.y, 239 - 40 - 0.5f);
+            EXPECT_LE(at.y, 239 + 0.5f);
+        });
+        // However far the finger goes, the whisk stays in the 180 x 50 band over the bowl.
+        stages::at(rec, "whisk in the band", [] { auto* a = kitchen() ? nodeOf(kitchen()->_agitator) : nullptr; return a && a->_finish; }, [] {
+            auto* a = nodeOf(kitchen()->_agitator);
+            const eng::Vec2 at = a->getParent()->convertToWorldSpace(a->getPosition());
+            EXPECT_GE(at.x, 420 + X() - 0.5f);
+            EXPECT_LE(at.x, 600 + X() + 0.5f);
+            EXPECT_GE(at.y, 260 - 0.5f);
+            EXPECT_LE(at.y, 310 + 0.5f);
+        });
         stages::at(rec, "whisk in", [] { auto* a = kitchen() ? nodeOf(kitchen()->_agitator) : nullptr; return a && !a->_isLock; }, [] {
             auto* m = kitchen();
             expectPlace(nodeOf(m->_agitator), {200, 250}, 6, "the whisk in the bowl");
@@ -415,7 +436,7 @@ TEST_F(PumpkinTimeline, TheFourScenesFollowTheScript) {
     bakeroad::BakeRoad bake;
     ASSERT_TRUE(bake.make(true) && bake.feed()) << bake.failure;
     for (const char* m : {"slashing", "spoon free", "cutting", "pile", "plate show", "plate free", "lid on", "tick 4",
-                          "centre show", "ingredients", "egg home", "whisk in", "crusts", "pour", "bottles", "sprinkles",
+                          "centre show", "ingredients", "egg home", "egg at the rim", "whisk in", "whisk in the band", "crusts", "pour", "bottles", "sprinkles",
                           "finale", "feeding"})
         EXPECT_TRUE(stages::reached(rec, m)) << m;
     EXPECT_TRUE(kit::follows(rec, openingScript())) << "pumpkinhandle";

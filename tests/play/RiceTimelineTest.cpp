@@ -130,6 +130,23 @@ TEST_P(RiceTimelineRoads, FollowsItsScriptFromSelectToRiceShelling) {
     kit::Recorder rec;
     RiceRoad road;
 
+    // As built: the harvester parked off the left edge at (-170, 340 + Y), z 10; plant (i, j) at
+    // (300 + 45 (j - 1) + X, 235 - 90 (i - 1) + Y), z 10 i + 1.
+    bool builtChecked = false;
+    rec.when("built", [&] {
+        auto* m = RiceRoad::main();
+        if (m && !builtChecked) {
+            builtChecked = true;
+            std::vector<kit::Place> at = {{"parked harvester", m->harvester(), {-170, 340 + Y}, 10}};
+            for (int i = 1; i <= 3; ++i)
+                for (int j = 1; j <= 10; ++j)
+                    at.push_back({"plant " + std::to_string(i) + "," + std::to_string(j), m->_rice[size_t(i - 1)][size_t(j - 1)].get(),
+                                  {300 + 45.0f * float(j - 1) + X, 235 - 90.0f * float(i - 1) + Y}, 10 * i + 1});
+            EXPECT_TRUE(kit::placed(at));
+            EXPECT_FLOAT_EQ(m->harvester()->getScale(), 0.9f);
+        }
+        return m != nullptr;
+    });
     // Each row's drive-in ends with the harvester at (100 + X, 340 - 90 (r - 1) + Y), z 10 r.
     int rowsChecked = 0;
     rec.when("harvester in", [&] {
@@ -160,6 +177,7 @@ TEST_P(RiceTimelineRoads, FollowsItsScriptFromSelectToRiceShelling) {
     watchScreenTwo(rec, screenTwo);
 
     ASSERT_TRUE(road.play(held)) << road.failure;
+    EXPECT_TRUE(builtChecked);
     EXPECT_EQ(rowsChecked, 3);
     EXPECT_TRUE(dumpChecked);
     EXPECT_EQ(screenTwo, 3);

@@ -179,6 +179,86 @@ public:
         return fromSelect() && arrive() && bathItem(item) && towels() && eggs() && soy() && toTheEnd();
     }
 
+    // ---- taking over -------------------------------------------------------------------------
+    // From any moment of the hot spring (after the road or a child's own touches), plays on to
+    // the hand-back: each turn looks at the running scene and the stage and takes the next
+    // step that is ready, else waits a frame. False (and `failure` naming the stage) when the
+    // hand-back has not come within `limitSeconds`.
+    bool enterActivity() { return fromSelect(); }
+    bool takeOver(float limitSeconds) { return takeOverBy(limitSeconds, *this); }
+    // The next step from the running scene and stage (true), or one frame when none is ready
+    // (false). A step that did not take leaves its miss in `failure` and is tried again.
+    bool nextStep() {
+        stuckAt = where();
+        const double before = simulated;
+        const bool took = tryStep();
+        if (simulated == before) step();
+        return took;
+    }
+    [[nodiscard]] static bool handedBack() { return handedBackTo("select", 12); }
+    // The running scene and the stage, for a failure.
+    [[nodiscard]] static std::string where() {
+        therma::Main* m = main();
+        return m ? "therma stage " + std::to_string(static_cast<int>(m->stage())) : "scene \"" + running() + "\"";
+    }
+    // One step from where the play is; false when nothing is ready to take (no frame stepped).
+    bool tryStep() {
+        therma::Main* m = main();
+        if (!m) return false;
+        switch (m->stage()) {
+            case therma::Stage::BathItem: {
+                if (!bar() || m->_uiLock) return false;
+                for (int id = 1; id <= 3; ++id)
+                    if (therma::Item* item = barItem(id); item && !item->_used && !item->_touchLock) return dropItem(id), true;
+                return false;
+            }
+            case therma::Stage::Towels: {
+                therma::Towel* t = towel();
+                if (!t || m->_towelFrameLock || t->_isLock || t->_rowing || t->_stage > 4)
+                    return false;
+                const Vec2 at = center(t);
+                const int fold = t->_stage;
+                const Vec2 swipe = fold == 1 ? Vec2{0, 80} : fold == 2 ? Vec2{0, -80} : fold == 3 ? Vec2{80, 0} : Vec2{-80, 0};
+                drag(at, at + swipe, 6);
+                ++swipes;
+                return true;
+            }
+            case therma::Stage::Eggs: return eggStep(m);
+            default: return false;
+        }
+    }
+
+    // The egg stage in whatever state it is: an egg from the sieve, a knock, or a pour.
+    bool eggStep(therma::Main* m) {
+        auto* bowlNode = therma::live(m->_bowl);
+        if (!bowlNode) return false;
+        if (m->_bowlEgg.size() < 2) {
+            if (m->_eggHeld || m->_eggcount >= 2) return false;
+            auto* sieve = therma::live(m->_sieve);
+            if (!sieve || sieve->numberOfRunningActions() > 0) return false;
+            for (auto& c : sieve->getChildren())
+                if (auto* egg = dynamic_cast<therma::Egg*>(c.get());
+                    egg && !egg->isDestroyed() && !egg->_isLock && egg->_stage == 1) {
+                    drag(center(egg), bowlNode->worldpoint(), 10);
+                    return true;
+                }
+            return false;
+        }
+        if (m->_eggFinishcount < 2) {
+            for (auto& w : m->_bowlEgg)
+                if (therma::Egg* e = therma::live(w); e && !e->_isLock && !e->_knockFinish) {
+                    tap(center(e));
+                    ++knocks;
+                    return true;
+                }
+            return false;
+        }
+        therma::Soysauce* b = bottle();
+        if (!b || b->_isLock || b->p().distance(b->_iniP) >= 0.5f || b->_count >= 2) return false;
+        drag(center(b), bowlNode->worldpoint(), 12);
+        return true;
+    }
+
     // ---- the tree ----------------------------------------------------------------------------
     [[nodiscard]] static therma::Main* main() {
         auto* s = dv::D::getRunningDvScene();

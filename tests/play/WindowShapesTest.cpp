@@ -103,7 +103,6 @@ struct Known {
 };
 const std::vector<Known> kKnown = {
     // snowman
-    {"snowman", "*", "covered:pat:shovel"},
     {"snowman", "*", "outside:decorate:tick button"},
     {"snowman", "2436x1125", "uncovered:roll"},
     // warmsoup
