@@ -51,6 +51,7 @@ struct Report {
     int roadStepsBefore = 0;  // road steps taken before the chaos
     int gestures = 0, lostUps = 0, cancels = 0, focusLosses = 0;
     double takeOverSeconds = 0;
+    double simulatedSeconds = 0;  // the whole run
     bool handedBack = false;
     std::string failure;  // empty when the road reached the hand-back in time
 };
@@ -151,6 +152,7 @@ private:
                 fg.path.push_back(start);
                 const float kind = uniform(0, 1);
                 if (kind < 0.3f) {  // a tap
+                    fg.path.insert(fg.path.end(), static_cast<size_t>(between(0, 6)), start);
                 } else if (kind < 0.45f) {  // a press held still
                     fg.path.insert(fg.path.end(), static_cast<size_t>(between(10, 180)), start);
                 } else {  // a drag
@@ -228,6 +230,7 @@ Report runOnce(int activityId, uint64_t seed, bool later, int roadSteps, float l
     const double start = road.simulated;
     r.handedBack = road.takeOver(limitSeconds);
     r.takeOverSeconds = road.simulated - start;
+    r.simulatedSeconds = road.simulated;
     if (!r.handedBack) r.failure = road.failure.empty() ? "no hand-back, stuck at " + road.stuckAt : road.failure;
     return r;
 }

@@ -57,6 +57,7 @@ TEST_P(Liveness, TheRoadReachesTheHandBackAfterChaos) {
     EXPECT_TRUE(r.handedBack) << a.name << ": " << r.failure << " (chaos " << r.chaosSeconds << " s after "
                               << r.roadStepsBefore << " road steps: " << r.gestures << " gestures, " << r.lostUps
                               << " lost ups, " << r.cancels << " cancels, " << r.focusLosses << " focus losses)";
+    RecordProperty("simulated_seconds", std::to_string(r.simulatedSeconds));
     if (r.handedBack) {
         EXPECT_LE(r.takeOverSeconds, 300.0);
     }
