@@ -70,6 +70,8 @@ Image makePlaceholder(const std::string& name, int width, int height, Color4B co
     // ones, where it would stand out over what lies under them.
     std::string label = shortPictureName(name);
     if (label.empty() || static_cast<long>(width) * height > kMaxLabelledArea || color.a < 255) return img;
+    // Nor in a frame's window, where it would float over what the frame shows through it.
+    if (framed && width / 2.0f >= hx0 && width / 2.0f < hx1 && height / 2.0f >= hy0 && height / 2.0f < hy1) return img;
     int room = width - 2 * border - 4;
     int scale = 1;
     while (scale < kMaxLabelScale && textWidth(label, scale + 1) <= room && kGlyphHeight * (scale + 1) <= height / 3) ++scale;

@@ -134,6 +134,18 @@ TEST(Placeholder, SeeThroughPicturesCarryNoLabel) {
     EXPECT_NE(solid.rgba, blank.rgba);  // the opaque one is labelled
 }
 
+// A frame's label is not drawn in its window: the window stays clear all through.
+TEST(Placeholder, AFrameKeepsItsWindowClearOfItsLabel) {
+    Image img = makePlaceholder("pumpkinoven/bg/10.png", 260, 230, {230, 120, 120, 255}, "frame", Rect{40, 0, 180, 196});
+    ASSERT_EQ(img.width, 260);
+    int inked = 0;
+    // The window in pixel rows from the top: x 40 to 220, y 34 to 230 (inside its outline).
+    for (int y = 40; y < 226; ++y)
+        for (int x = 46; x < 214; ++x)
+            if (img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + 3] != 0) ++inked;
+    EXPECT_EQ(inked, 0);
+}
+
 TEST(Placeholder, FontCoversPrintableAscii) {
     // Every printable letter but the space has ink, and distinct letters look distinct.
     for (char c = '!'; c <= '~'; ++c) {

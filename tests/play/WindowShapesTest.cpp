@@ -116,12 +116,9 @@ const std::vector<Known> kKnown = {
     {"warmsoup", "*", "outside:menu:menu item 2"},
     {"warmsoup", "*", "outside:menu:menu item 3"},
     {"warmsoup", "*", "outside:menu:menu item 4"},
-    // pumpkin
-    {"pumpkin", "*", "head:feed:fpb"},
     // leaf
     {"leaf", "*", "head:finale:syfpb"},
     {"leaf", "1366x768 2436x1125", "outside:band:tick button"},
-    {"leaf", "*", "outside:collect:basket"},
     {"leaf", "1366x768 2436x1125", "outside:skirt flowers:tick button"},
     // rice
     {"rice", "1024x768", "outside:harvest:harvester"},

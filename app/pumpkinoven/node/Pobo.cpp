@@ -73,7 +73,10 @@ void Pobo::initbone() {
 }
 
 void Pobo::hideWinterHat() {
-    for (const char* name : {"fpb1_maox", "fpb1_yl1_d", "fpb1_yl_d"})
+    // The shared armature wears its winter hat and scarf on bones of its own too ("fpb_mao"
+    // with its bobble, "fpb_yl" and "fpb_yl1"): hidden with the rest, so only the autumn hat
+    // "fpb1_mao" shows.
+    for (const char* name : {"fpb1_maox", "fpb1_yl1_d", "fpb1_yl_d", "fpb_mao", "fpb_maox", "fpb_yl", "fpb_yl1"})
         if (auto b = bone(name)) b.hide();
 }
 
