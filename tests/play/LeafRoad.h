@@ -221,13 +221,7 @@ public:
     bool takeOver(float limitSeconds) { return takeOverBy(limitSeconds, *this); }
     // The next step from the running scene and stage (true), or one frame when none is ready
     // (false). A step that did not take leaves its miss in `failure` and is tried again.
-    bool nextStep() {
-        stuckAt = where();
-        const double before = simulated;
-        const bool took = tryStep();
-        if (simulated == before) step();
-        return took;
-    }
+    bool nextStep() { return nextStepBy(*this); }
     [[nodiscard]] static bool handedBack() { return handedBackTo("select", 9); }
     [[nodiscard]] static std::string where() {
         if (auto* m = layer<manualcollect::Main>()) return "manualcollect stage " + std::to_string(int(m->stage()));
