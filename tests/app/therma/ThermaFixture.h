@@ -25,10 +25,6 @@ namespace therma::test {
 
 class ThermaFixture : public kit::Fixture {
 protected:
-    void TearDown() override {
-        restoreLengths();
-        kit::Fixture::TearDown();
-    }
     // Enters "therma" with the table and lets it build.
     void enter(const dv::Params& params = {}) {
         host::game().enterScene("therma", params);
@@ -70,26 +66,13 @@ protected:
         const auto file = storeDir() / "lengths.json";
         std::ofstream(file) << nlohmann::json{{"sounds", all}}.dump();
         eng::Mixer::get().loadLengths(file.string());
-        reloadLengths_ = true;
     }
 
     // Gives a clip a length for this test only.
     void setLength(const std::string& clip, double seconds) {
         eng::Mixer::get().setLength(clip, seconds);
-        reloadLengths_ = true;
     }
 
-private:
-    void restoreLengths() {
-        if (!reloadLengths_) return;
-        auto& mixer = eng::Mixer::get();
-        auto files = eng::jsonFragments(std::string(AW_SOURCE_DIR) + "/res", "sounds");
-        for (size_t i = 0; i < files.size(); ++i) {
-            if (i == 0) mixer.loadLengths(files[i]);
-            else mixer.addLengths(files[i]);
-        }
-    }
-    bool reloadLengths_ = false;
 };
 
 }  // namespace therma::test
