@@ -219,10 +219,4 @@ void Egg::showfinish(int index) {
         .at(this);
 }
 
-void Egg::feedback(eng::Node* node, float strength) {
-    if (!eng::alive(node)) return;
-    const float s = (node->getScaleX() + node->getScaleY()) / 2;
-    A::line(common::PublicMethod::bounceSteps(s, strength)).at(node);
-}
-
 }  // namespace therma

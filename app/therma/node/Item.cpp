@@ -151,11 +151,6 @@ void Item::backTo() {
         .at(this);
 }
 
-void Item::feedback(eng::Node* node, float strength) {
-    if (!eng::alive(node)) return;
-    A::line(common::PublicMethod::bounceSteps(node->getScaleX(), strength)).at(node);
-}
-
 // ---- into the pool ----------------------------------------------------------------------
 
 void Item::fallThing() {
