@@ -50,7 +50,7 @@ protected:
     // Enters at stage 1 and waits until the bar has slid in and takes items.
     bool toBar() {
         if (!toQuick()) return false;
-        return advanceUntil([] { return thermaplay::Road::bar() && !main()->_uiLock; }, 2);
+        return advanceUntil([] { return thermaplay::Road::bar() && !main()->bath().uiLock(); }, 2);
     }
 
     // The clip length table without the named clips (voices then fall back), until the test ends.
