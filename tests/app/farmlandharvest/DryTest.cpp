@@ -23,8 +23,8 @@ protected:
         ASSERT_TRUE(road.rake()) << road.failure;
         ASSERT_TRUE(until(Stage::Drying, 6));
     }
-    static farmlandharvest::Bar* bar() { return main()->progressBar(); }
-    static farmlandharvest::Sunsprite* sun() { return main()->sunNode(); }
+    static farmlandharvest::Bar* bar() { return main()->drying().progressBar(); }
+    static farmlandharvest::Sunsprite* sun() { return main()->drying().sunNode(); }
     int playingCount(const std::string& clip) {
         int n = 0;
         auto& m = eng::Mixer::get();
@@ -58,19 +58,19 @@ TEST_F(Dry, TheCounterStopsAtTicks197And386AndCompletesAt591) {
     EXPECT_EQ(b->_index, 2);
     EXPECT_NEAR(b->_times, 2.07, 0.006);
     EXPECT_NEAR(b->_inner->getPercentage(), b->_times / 6 * 100, 1e-3);
-    EXPECT_EQ(main()->grassmat()->_textureFinish->getOpacity(), static_cast<int>(std::lround(255 * b->_times / 6)));
+    EXPECT_EQ(main()->spreading().grassmat()->_textureFinish->getOpacity(), static_cast<int>(std::lround(255 * b->_times / 6)));
 }
 
 TEST_F(Dry, TheFirstTickShowsTheFillAndTheDriedView) {
     toDrying();
     auto* b = bar();
-    EXPECT_EQ(main()->grassmat()->_textureFinish->getOpacity(), 0);
+    EXPECT_EQ(main()->spreading().grassmat()->_textureFinish->getOpacity(), 0);
     b->openTimeOverSchedule();
     b->closeSchduleUpdate();
     b->tick();
     EXPECT_NEAR(b->_times, 0.11, 1e-12);
     EXPECT_NEAR(b->_inner->getPercentage(), 0.11 / 6 * 100, 1e-4);
-    EXPECT_EQ(main()->grassmat()->_textureFinish->getOpacity(), 5);  // 255 x 0.11 / 6 = 4.7
+    EXPECT_EQ(main()->spreading().grassmat()->_textureFinish->getOpacity(), 5);  // 255 x 0.11 / 6 = 4.7
 }
 
 TEST_F(Dry, ThreeTapsDryTheRiceWithTheirStageCues) {
@@ -90,7 +90,7 @@ TEST_F(Dry, ThreeTapsDryTheRiceWithTheirStageCues) {
             // Paused: the drying sound fades and stops; one at most plays after any restart.
             advance(0.6f);
             EXPECT_EQ(playingCount("sfx23722015"), 0);
-            EXPECT_TRUE(main()->_guideSun);
+            EXPECT_TRUE(main()->drying().guideSunArmed());
         }
     }
     EXPECT_EQ(b->_times, 6);
