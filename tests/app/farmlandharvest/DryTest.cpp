@@ -6,6 +6,7 @@
 #include "app/farmlandharvest/node/Sunsprite.h"
 #include "app/farmlandharvest/node/TextureSprite.h"
 #include "framework/Native.h"
+#include "framework/Screen.h"
 #include "tests/app/farmlandharvest/HarvestKit.h"
 #include "tests/play/RiceRoad.h"
 
@@ -102,6 +103,54 @@ TEST_F(Dry, ThreeTapsDryTheRiceWithTheirStageCues) {
     eng::Mixer::get().clearHistory();
     if (sun()) tap(center(sun()));
     EXPECT_EQ(started("sfx23722027"), 0);
+}
+
+// The sunlight comes with each run and goes at each pause; the heat comes once and stays to
+// the end; the dried rice sparkles at the end.
+TEST_F(Dry, TheSunlightComesWithEachRunTheHeatStaysToTheEndAndTheRiceSparklesThen) {
+    toDrying();
+    auto* m = main();
+    auto* b = bar();
+    auto particles = [this](const std::string& name) {
+        std::vector<eng::ParticleSystem*> out;
+        for (auto* p : findAllOf<eng::ParticleSystem>())
+            if (p->getFile() == "particle/farmlandharvest/" + name + ".plist") out.push_back(p);
+        return out;
+    };
+    const float o = m->_originNew;
+    EXPECT_TRUE(particles("yangguang").empty());
+    EXPECT_TRUE(particles("reqi").empty());
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        eng::Mixer::get().clearHistory();
+        tap(center(sun()));
+        auto light = particles("yangguang");
+        ASSERT_EQ(light.size(), 1u);
+        EXPECT_EQ(light[0]->getParent(), m);
+        EXPECT_EQ(light[0]->getLocalZOrder(), 10);
+        EXPECT_EQ(light[0]->getPosition(), (Vec2{o + dv::V::w() / 2, dv::V::h() / 2}));
+        EXPECT_EQ(light[0]->getPositionType(), eng::ParticlePositionType::Grouped);
+        auto heat = particles("reqi");
+        ASSERT_EQ(heat.size(), 1u) << "one heat particle for the whole drying";
+        EXPECT_EQ(heat[0]->getParent(), m->_emptyNode.get());
+        EXPECT_EQ(heat[0]->getLocalZOrder(), 99);
+        EXPECT_EQ(heat[0]->getPosition(), (Vec2{o + 17, -215}));
+        EXPECT_EQ(heat[0]->getPositionType(), eng::ParticlePositionType::Grouped);
+        for (int f = 0; f < 400 && b->_viewSchedule; ++f) step();
+        ASSERT_FALSE(b->_viewSchedule);
+        EXPECT_TRUE(particles("yangguang").empty()) << "the sunlight goes with the pause or the end";
+        if (k < 2) {
+            EXPECT_EQ(particles("reqi").size(), 1u);
+            EXPECT_TRUE(particles("shaiwan").empty());
+        }
+    }
+    EXPECT_TRUE(particles("reqi").empty());
+    EXPECT_EQ(started("sfx23720017"), 1);
+    auto sparkle = particles("shaiwan");
+    ASSERT_EQ(sparkle.size(), 1u);
+    EXPECT_EQ(sparkle[0]->getParent(), m->_emptyNode.get());
+    EXPECT_EQ(sparkle[0]->getLocalZOrder(), 99);
+    EXPECT_EQ(sparkle[0]->getPosition(), (Vec2{o, -100}));
 }
 
 TEST_F(Dry, APressHeldFromTheFirstTapRunsToTheEndWithEveryCue) {

@@ -24,6 +24,13 @@ protected:
     static farmlandharvest::TextureSprite* mat() { return main()->spreading().grassmat(); }
     // Puts the rake so that its head lies on `head`.
     static void headAt(Vec2 head) { rake()->p(head - farmlandharvest::SpreadingStage::kRakeHead); }
+    // The spread-rice particles in the tree.
+    std::vector<eng::ParticleSystem*> spreadParticles() const {
+        std::vector<eng::ParticleSystem*> out;
+        for (auto* p : findAllOf<eng::ParticleSystem>())
+            if (p->getFile() == "particle/farmlandharvest/puwan.plist") out.push_back(p);
+        return out;
+    }
     static std::vector<dv::Sprite*> stamps() {
         std::vector<dv::Sprite*> out;
         for (auto& c : mat()->_clip->getChildren())
@@ -86,11 +93,20 @@ TEST_F(Spread, ThresholdsAreStrictDuringADragAndAtTheRelease) {
         }
         ASSERT_EQ(m->spreading().count(), c.reached);
         const auto left = m->spreading().strokePoint();
+        eng::Mixer::get().clearHistory();
         EXPECT_EQ(m->spreading().checkFinish(c.threshold), c.completes);
         if (!c.completes) {
             EXPECT_EQ(stamps().size(), 0u);
+            EXPECT_TRUE(spreadParticles().empty());
             continue;
         }
+        // The spread rice puffs once: its sound and its particle in the scenery at (O, -100).
+        EXPECT_EQ(started("sfx23720016"), 1);
+        auto puff = spreadParticles();
+        ASSERT_EQ(puff.size(), 1u);
+        EXPECT_EQ(puff[0]->getParent(), m->_emptyNode.get());
+        EXPECT_EQ(puff[0]->getLocalZOrder(), 99);
+        EXPECT_EQ(puff[0]->getPosition(), (Vec2{m->_originNew, -100}));
         // The unreached points are stamped once each, enlarged, where the rake's own stamp lands.
         auto made = stamps();
         ASSERT_EQ(made.size(), left.size());
@@ -115,7 +131,6 @@ TEST_F(Spread, TheRakeFollowsTheFingerDividedByTheZoomAndStopsAtTheClamp) {
     down(0, begin);
     step();
     EXPECT_FLOAT_EQ(r->scale(), 0.8f);
-    EXPECT_EQ(m->spreading().count(), m->spreading().count());
     move(0, begin + Vec2{130, 0});
     step();
     EXPECT_NEAR(r->px() - start.x, 100, 1e-3f);
