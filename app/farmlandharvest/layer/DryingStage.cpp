@@ -70,13 +70,7 @@ void DryingStage::sunParticleShow() {
     _sunPticle = p;
 }
 
-void DryingStage::hideSunParticle() {
-    if (auto p = _sunPticle.lock()) {
-        p->stopSystem();
-        p->removeFromParent(true);
-    }
-    _sunPticle.reset();
-}
+void DryingStage::hideSunParticle() { P::removeNow(_sunPticle); }
 
 void DryingStage::dryParticleShow() {
     if (eng::alive(_dryParticle)) return;
@@ -87,20 +81,12 @@ void DryingStage::dryParticleShow() {
     _dryParticle = p;
 }
 
-void DryingStage::hideDryParticle() {
-    if (auto p = _dryParticle.lock()) {
-        p->stopSystem();
-        p->removeFromParent(true);
-    }
-    _dryParticle.reset();
-}
+void DryingStage::hideDryParticle() { P::removeNow(_dryParticle); }
 
 void DryingStage::finishParticleShow() {
     Main& m = main();
     soundEffect::play("23720017");
-    auto p = P::newParticle("particle/farmlandharvest/shaiwan.plist", m._originNew, -100);
-    p->to(m._emptyNode, 99);
-    _finishParticle = p;
+    _finishParticle = P::burst("particle/farmlandharvest/shaiwan.plist", m._emptyNode.get(), {m._originNew, -100}, 99, 0);
 }
 
 }  // namespace farmlandharvest

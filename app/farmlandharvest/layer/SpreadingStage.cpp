@@ -200,9 +200,7 @@ void SpreadingStage::closeRakeShake() {
 void SpreadingStage::spreadParticleShow() {
     Main& m = main();
     soundEffect::play("23720016");
-    auto p = P::newParticle("particle/farmlandharvest/puwan.plist", m._originNew, -100);
-    p->to(m._emptyNode, 99);
-    _spreadParticle = p;
+    _spreadParticle = P::burst("particle/farmlandharvest/puwan.plist", m._emptyNode.get(), {m._originNew, -100}, 99, 0);
 }
 
 void SpreadingStage::rakeOut() {
