@@ -2,10 +2,11 @@
 // The main layer's part in the drying on screen 2: the sun that drops in at the start of the
 // zoom out, the drying bar, the tap hint over the sun, and the particles of the sunlight, the
 // rising heat and the dried rice. The drying itself runs between the sun (node/Sunsprite.h)
-// and the bar (node/Bar.h), which call back here by name; the bar, when it is full, hands over
-// to the main layer's closing cheer. The main layer owns it:
+// and the bar (node/Bar.h), which call back by name on the main layer, which forwards to this
+// stage; the bar, when it is full, hands over to the main layer's closing cheer. The main
+// layer owns it; what the sun, the bar and the tests read is asked here:
 //
-//   m->drying().loadGuideSun();
+//   if (Bar* bar = m->drying().progressBar()) ...
 //
 // Node handles are weak: the queries answer null once a node is gone.
 #include <memory>
@@ -30,7 +31,7 @@ public:
     void loadSun();
     void loadProgressBar();
 
-    // ---- asked by the sun and the bar ----------------------------------------------------
+    // ---- asked by the sun and the bar, through the main layer ----------------------------
     // The tap hint over the sun 3 s later; nothing while one is armed.
     void loadGuideSun();
     // Disarms the hint and removes a shown hand; nothing when none is armed.

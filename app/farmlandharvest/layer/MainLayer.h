@@ -8,7 +8,9 @@
 //   hold the sun until the bar is full) -> loadFinishPanda -> enterNext -> "riceshelling"
 //
 // The harvest of the three rows and the end are the layer's own; the spreading (the dump to
-// the zoom out) and the drying are stages owned by the layer: spreading() and drying().
+// the zoom out) and the drying are stages owned by the layer, spreading() and drying(). The
+// operations the rake, the sun and the bar call on the layer forward to them; what the nodes
+// and tests read (the mat, the rake, the sun, the bar, the grid) are the stages' queries.
 // With isSpread the harvest is skipped at render: finishLine runs at once for row 3.
 #include <array>
 #include <memory>
@@ -51,6 +53,24 @@ public:
     void finishLine();
     void loadGuide();
     void cancelGuide();
+
+    // ---- spreading, asked by the rake (the stage does the work) ---------------------------
+    void pullRice() { _spreading.pullRice(); }
+    void collisionDetection() { _spreading.collisionDetection(); }
+    bool checkFinish(double threshold = 0.75) { return _spreading.checkFinish(threshold); }
+    void loadRakeGuide() { _spreading.loadRakeGuide(); }
+    void cancelRakeGuide() { _spreading.cancelRakeGuide(); }
+    void rakeShake() { _spreading.rakeShake(); }
+    void closeRakeShake() { _spreading.closeRakeShake(); }
+
+    // ---- drying, asked by the sun and the bar (the stage does the work) -------------------
+    void loadGuideSun() { _drying.loadGuideSun(); }
+    void cancelGuideSun() { _drying.cancelGuideSun(); }
+    void sunParticleShow() { _drying.sunParticleShow(); }
+    void hideSunParticle() { _drying.hideSunParticle(); }
+    void dryParticleShow() { _drying.dryParticleShow(); }
+    void hideDryParticle() { _drying.hideDryParticle(); }
+    void finishParticleShow() { _drying.finishParticleShow(); }
 
     // ---- the end: the cheer when the rice is dry, then the interstitial -------------------
     void loadFinishPanda();

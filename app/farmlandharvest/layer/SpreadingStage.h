@@ -3,10 +3,10 @@
 // the harvester's exit, the zoom in and the rake's entry, the coverage grid under the rake's
 // head and its completion, the rake guide and the squash of the rake's head, the rake's exit
 // and the zoom out that hands over to the drying. The rake's own part is in node/Rake.h, the
-// mat's in node/TextureSprite.h. The main layer owns it; the rake asks it by name:
+// mat's in node/TextureSprite.h. The main layer owns it and forwards to it the operations the
+// rake calls on the layer (m->checkFinish()); what the rake and the tests read is asked here:
 //
-//   m->spreading().collisionDetection();
-//   if (m->spreading().checkFinish()) ...
+//   if (TextureSprite* mat = m->spreading().grassmat()) mat->eraseTexture(point);
 //
 // Node handles are weak: the queries answer null once a node is gone.
 #include <memory>
@@ -49,7 +49,7 @@ public:
     void enlargeButton();
     void rakeEnter();
 
-    // ---- asked by the rake ---------------------------------------------------------------
+    // ---- asked by the rake, through the main layer ----------------------------------------
     // The heap spreads over the mat (the rake's first touch).
     void pullRice();
     // Counts and removes the grid points within reach of the rake's head.

@@ -89,8 +89,8 @@ void Bar::tick() {
                 dv::soundEffect::soundSlow(sun->_soundId, 0, 0.5, sun);
             }
             if (m) {
-                m->drying().hideSunParticle();
-                m->drying().loadGuideSun();
+                m->hideSunParticle();
+                m->loadGuideSun();
             }
             return;
         }
@@ -100,16 +100,16 @@ void Bar::tick() {
     if (_times == kTotal) {
         closeSchduleUpdate();
         if (m) {
-            m->drying().hideDryParticle();
-            m->drying().hideSunParticle();
-            m->drying().finishParticleShow();
+            m->hideDryParticle();
+            m->hideSunParticle();
+            m->finishParticleShow();
         }
         if (sun) {
             const dv::SoundHandle drying = sun->_soundId;
             sun->stopSunshines();
             dv::soundEffect::soundSlow(drying, 0, 0.5, m);
         }
-        if (m) m->drying().cancelGuideSun();
+        if (m) m->cancelGuideSun();
         out();
         dv::soundVoice::play("237144");
         if (m) {

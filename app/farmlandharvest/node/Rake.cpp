@@ -39,14 +39,13 @@ dv::TouchBegan Rake::onTouchBegan(float x, float y) {
     _beginPos = p();
     Main* m = main();
     if (!m) return true;
-    SpreadingStage& stage = m->spreading();
-    if (auto* mat = stage.grassmat()) mat->eraseTexture(paintPoint(p()));
-    stage.collisionDetection();
-    stage.cancelRakeGuide();
+    if (auto* mat = m->spreading().grassmat()) mat->eraseTexture(paintPoint(p()));
+    m->collisionDetection();
+    m->cancelRakeGuide();
     scale(0.8f);
     if (_firstTouch) {
         _firstTouch = false;
-        stage.pullRice();
+        m->pullRice();
     }
     return true;
 }
@@ -64,14 +63,13 @@ dv::TouchMoved Rake::onTouchMoved(float x, float y) {
     if (mat && (at.x < left + 26 || at.x > right - 30 || at.y < lower + 18 || at.y > upper - 50)) mat->removeFrame();
     chooseEffect(_movePos.y - previous.y > 0);
     if (!m) return {};
-    SpreadingStage& stage = m->spreading();
-    stage.rakeShake();
+    m->rakeShake();
     if (mat) {
         mat->drawFrame(paintPoint(at));
         mat->eraseTexture(paintPoint(at));
     }
-    stage.collisionDetection();
-    if (stage.checkFinish()) {
+    m->collisionDetection();
+    if (m->checkFinish()) {
         _lock = true;
         return dv::SIGN_TOUCH_MOVED_STOP;
     }
@@ -80,11 +78,11 @@ dv::TouchMoved Rake::onTouchMoved(float x, float y) {
 
 void Rake::onTouchEnded(float /*x*/, float /*y*/) {
     Main* m = main();
-    if (m) m->spreading().closeRakeShake();
+    if (m) m->closeRakeShake();
     scale(0.7f);
     if (_lock || !m) return;
-    m->spreading().loadRakeGuide();
-    if (m->spreading().checkFinish(0.5)) _lock = true;
+    m->loadRakeGuide();
+    if (m->checkFinish(0.5)) _lock = true;
 }
 
 void Rake::chooseEffect(bool upward) {

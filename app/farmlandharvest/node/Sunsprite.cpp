@@ -50,9 +50,9 @@ dv::TouchBegan Sunsprite::onTouchBegan(float /*x*/, float /*y*/) {
     showShines();
     sunParticle();
     if (m) {
-        m->drying().sunParticleShow();
-        m->drying().dryParticleShow();
-        m->drying().cancelGuideSun();
+        m->sunParticleShow();
+        m->dryParticleShow();
+        m->cancelGuideSun();
     }
     return true;
 }

@@ -66,11 +66,11 @@ TEST_F(Spread, APointCountsWithinSeventeenAndMidwayBetweenTwoBothCount) {
         restart();
         toRaking();
         headAt(top + c.offset);
-        main()->spreading().collisionDetection();
+        main()->collisionDetection();
 
         EXPECT_EQ(main()->spreading().count(), c.counted);
         EXPECT_EQ(main()->spreading().strokePoint().size(), 66u - static_cast<size_t>(c.counted));
-        main()->spreading().collisionDetection();
+        main()->collisionDetection();
         EXPECT_EQ(main()->spreading().count(), c.counted) << "a reached point never counts again";
     }
 }
@@ -89,12 +89,12 @@ TEST_F(Spread, ThresholdsAreStrictDuringADragAndAtTheRelease) {
         // Reach the first `reached` points one by one.
         for (int i = 0; i < c.reached; ++i) {
             headAt(m->spreading().strokePoint().front());
-            m->spreading().collisionDetection();
+            m->collisionDetection();
         }
         ASSERT_EQ(m->spreading().count(), c.reached);
         const auto left = m->spreading().strokePoint();
         eng::Mixer::get().clearHistory();
-        EXPECT_EQ(m->spreading().checkFinish(c.threshold), c.completes);
+        EXPECT_EQ(m->checkFinish(c.threshold), c.completes);
         if (!c.completes) {
             EXPECT_EQ(stamps().size(), 0u);
             EXPECT_TRUE(spreadParticles().empty());
