@@ -18,4 +18,12 @@ std::shared_ptr<Particle> burst(const std::string& plist, eng::Node* parent, eng
     return p;
 }
 
+void removeNow(std::weak_ptr<Particle>& handle) {
+    if (auto p = handle.lock()) {
+        p->stopSystem();
+        p->removeFromParent(true);
+    }
+    handle.reset();
+}
+
 }  // namespace dv::P

@@ -4,6 +4,7 @@
 //   auto p = P::newParticle("particle/snowdian.plist", 140, 100);
 //   p->to(drift, 5);
 //   P::burst("particle/snowdian.plist", drift, {140, 100}, 5, 1);   // the same, gone after 1 s
+//   P::removeNow(_heat);                                              // stopped and gone now
 #include <memory>
 #include <string>
 
@@ -24,6 +25,10 @@ namespace P {
 // A one-off effect: a particle system added to `parent` at `at` and z, removed `seconds`
 // later (kept when `seconds` is 0). Null, and nothing made, when the parent is gone.
 std::shared_ptr<Particle> burst(const std::string& plist, eng::Node* parent, eng::Vec2 at, int z, float seconds);
+
+// Stops the system and removes it at once, its live particles with it, and clears the
+// handle; a handle whose system is gone is only cleared.
+void removeNow(std::weak_ptr<Particle>& handle);
 
 }  // namespace P
 }  // namespace dv

@@ -230,3 +230,26 @@ TEST_F(ParticleTest, LifeSetAtRunTimeKeepsTheEmissionRate) {
     EXPECT_GE(p->getParticleCount(), 14u);
     EXPECT_LE(p->getParticleCount(), 16u);
 }
+
+TEST_F(ParticleTest, RemoveNowTakesTheSystemAndItsParticlesAwayAtOnceAndClearsTheHandle) {
+    auto p = dv::P::newParticle("particle/snowoh.plist", 0, 768);
+    p->to(scene, 5);
+    advance(1);
+    ASSERT_GT(p->getParticleCount(), 0u);
+    std::weak_ptr<dv::Particle> handle = p;
+    dv::P::removeNow(handle);
+    EXPECT_FALSE(p->isActive());
+    EXPECT_EQ(p->getParent(), nullptr);
+    EXPECT_TRUE(p->isDestroyed());
+    EXPECT_TRUE(handle.expired());
+    EXPECT_TRUE(render().quads.empty()) << "no particle is left to draw";
+    // A handle whose system has gone already is only cleared.
+    auto q = dv::P::newParticle("particle/snowoh.plist", 0, 768);
+    q->to(scene, 5);
+    handle = q;
+    q->removeFromParent(true);
+    dv::P::removeNow(handle);
+    EXPECT_TRUE(handle.expired());
+    dv::P::removeNow(handle);
+    advance(0.1f);
+}
