@@ -174,7 +174,7 @@ void Bowl::feedback() {
 // ---- batter ----------------------------------------------------------------------------------------
 
 void Bowl::loadStir() {
-    if (Agitator* whisk = live(_layer->_agitator)) whisk->_isLock = true;
+    if (Agitator* whisk = _layer->whisk().agitator()) whisk->_isLock = true;
     for (auto& layer : _things) A::fadeOut(0.2f).at(layer);
     for (auto& b : _blocks) {
         A::fadeOut(0.2f).at(b.node);
@@ -189,7 +189,7 @@ void Bowl::loadStir() {
              }),
              A::file("pumpkinmake/bowlstir/1/0", 4, 0.1f), A::fn([this] {
                  _isFirstOver = true;
-                 Agitator* whisk = live(_layer->_agitator);
+                 Agitator* whisk = _layer->whisk().agitator();
                  if (!whisk) return;
                  whisk->playStopStir();
                  whisk->_isLock = false;
@@ -212,7 +212,7 @@ void Bowl::stopStir() {
     stop();
     p(_iniPos);
     if (_isFirstOver) {
-        if (Agitator* whisk = live(_layer->_agitator)) whisk->playStopStir();
+        if (Agitator* whisk = _layer->whisk().agitator()) whisk->playStopStir();
         if (_stir) _stir->stop();
     } else {
         _stopStirflag = true;
@@ -241,7 +241,7 @@ TouchBegan Bowl::onTouchBegan(float /*x*/, float /*y*/) {
     common::PMethod.changeAnchorP(this, {0.5f, 0.2f});
     if (_shadow) _shadow->hide();
     z(10);
-    if (Mould* mould = live(_layer->_mould)) mould->removeGuide();
+    if (Mould* mould = _layer->filling().mould()) mould->removeGuide();
     soundEffect::play("23723037");
     NV::removeAd();
     return true;
@@ -265,7 +265,7 @@ void Bowl::onTouchEnded(float /*x*/, float /*y*/) {
 }
 
 bool Bowl::detect(float x, float y) const {
-    Mould* mould = live(_layer->_mould);
+    Mould* mould = _layer->filling().mould();
     if (!mould || !mould->_mask2) return false;
     return mould->_mask2->getBoundingBox().contains(mould->convertToNodeSpace({x, y}));
 }
@@ -275,7 +275,7 @@ void Bowl::backToIniP() {
     A::line({A::jumpTo(0.2f, _iniP, 30, 1), A::fn([this] {
                  iniPfeedback();
                  if (_shadow) _shadow->show();
-                 if (Mould* mould = live(_layer->_mould)) mould->loadGuide();
+                 if (Mould* mould = _layer->filling().mould()) mould->loadGuide();
                  _touchLock = false;
              })})
         .at(this);
@@ -292,7 +292,7 @@ void Bowl::moveTofall() {
     common::PMethod.changeAnchorP(this, {0.5f, 0.5f});
     _bowlLock = true;
     ++_fullCount;
-    Mould* mould = live(_layer->_mould);
+    Mould* mould = _layer->filling().mould();
     if (!mould) return;
     auto nearest = common::PMethod.getMostNearNode(mould->_fullnodes, worldpoint());
     auto* cup = dynamic_cast<Cup*>(nearest.node);
@@ -312,7 +312,7 @@ void Bowl::fallAction(int mouldid) {
     _liquid = D::img("pumpkinmake/mould/fall/begin/01.png");
     _liquid->to(this, 100).p(2.2f, 110.0f).scale(1.35f).rotate(45);
     A::line({A::file("pumpkinmake/mould/fall/begin/0", 3, 0.08f), A::fn([this, mouldid] {
-                 if (Mould* mould = live(_layer->_mould)) mould->full(mouldid);
+                 if (Mould* mould = _layer->filling().mould()) mould->full(mouldid);
                  fallcycle();
              })})
         .at(_liquid);
@@ -349,7 +349,7 @@ void Bowl::bowlOut() {
     _isout = true;
     A::line({A::delay(0.2f), A::fn([] { soundEffect::play("23722012"); }), A::moveBy(0.3f, {V::w(), 0}), A::fn([this] {
                  NV::addAd();
-                 _layer->mouldToCenter();
+                 _layer->filling().mouldToCenter();
              }),
              A::remove()})
         .at(this);

@@ -86,7 +86,7 @@ void Mould::full(int id) {
                      p->stopSystem();
                      A::line({A::delay(1), A::remove()}).at(p);
                  }
-                 if (Bowl* bowl = live(_layer->_bowl)) bowl->stopFallAction();
+                 if (Bowl* bowl = _layer->bowl()) bowl->stopFallAction();
              })})
         .at(c);
 }
@@ -134,7 +134,7 @@ void Mould::loadGuide() {
     removeGuide();
     _guideAction = performWithDelay(
         [this] {
-            Bowl* bowl = live(_layer->_bowl);
+            Bowl* bowl = _layer->bowl();
             if (!bowl) return;
             common::PMethod.addHandMove(bowl, _layer, 0, 0, worldpoint() - bowl->worldpoint());
         },

@@ -41,7 +41,7 @@ void UI::actionIn() {
 void UI::out() {
     soundEffect::play("23720008");
     A::line({A::moveTo(0.5f, {V::w() + 200, py()}), A::fn([this] {
-                 if (Mould* mould = live(_layer->_mould)) mould->moveCenter();
+                 if (Mould* mould = _layer->filling().mould()) mould->moveCenter();
              })})
         .at(this);
 }
