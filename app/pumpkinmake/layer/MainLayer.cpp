@@ -9,7 +9,6 @@
 #include "app/pumpkinmake/scene/PumpkinmakeScene.h"
 #include "framework/D.h"
 #include "framework/U.h"
-#include "host/Settings.h"
 
 namespace pumpkinmake {
 
@@ -90,7 +89,7 @@ void Main::startMould() {
 // ---- kitchen ------------------------------------------------------------------------------------
 
 void Main::loadBg() {
-    const float s = host::settings().BG_SCALE;
+    const float s = common::BG();
     auto wall = U::loadBg("pumpkinhandle/bg/1.png", s);
     wall->to(this, -2).py(390.5f);
     wall->bindTouch();

@@ -1,13 +1,13 @@
 #include "app/pumpkinmake/node/Agitator.h"
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/constant/Screen.h"
 #include "app/pumpkinmake/layer/MainLayer.h"
 #include "app/pumpkinmake/node/Bar.h"
 #include "app/pumpkinmake/node/Bowl.h"
 #include "framework/A.h"
 #include "framework/D.h"
 #include "framework/Screen.h"
-#include "host/Settings.h"
 
 namespace pumpkinmake {
 
@@ -24,7 +24,7 @@ Agitator::Agitator(const Params& params)
     if (hasClip(params.animName)) play(params.animName);
 }
 
-eng::Rect Agitator::band() { return {420 + host::settings().X_OFFSET, 260, 180, 50}; }
+eng::Rect Agitator::band() { return {420 + common::X(), 260, 180, 50}; }
 
 // ---- touch ---------------------------------------------------------------------------------
 
@@ -173,7 +173,7 @@ void Agitator::moveOut() {
 void Agitator::openGuide() {
     if (!_guide) {
         _guide = D::img("pumpkinmake/arrows/10001.png");
-        _guide->to(_layer, 50).p(484 + host::settings().X_OFFSET, 220).scale(0.6f).hide();
+        _guide->to(_layer, 50).p(484 + common::X(), 220).scale(0.6f).hide();
     }
     // A show still waiting is replaced: the guide always comes 2 s after the latest call.
     _guideAct.stop();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/constant/Screen.h"
 #include "app/pumpkinmake/layer/MainLayer.h"
 #include "app/pumpkinmake/node/Bowl.h"
 #include "framework/A.h"
@@ -11,7 +12,6 @@
 #include "framework/Points.h"
 #include "framework/Screen.h"
 #include "framework/Sound.h"
-#include "host/Settings.h"
 
 namespace pumpkinmake {
 
@@ -35,7 +35,7 @@ constexpr std::array<Kind, 3> kKinds{{
 
 const Kind& kindOf(int id) { return kKinds[static_cast<size_t>(std::clamp(id, 1, 3) - 1)]; }
 
-eng::Vec2 pourPlace(int id) { return kindOf(id).pour + eng::Vec2{host::settings().X_OFFSET, 0}; }
+eng::Vec2 pourPlace(int id) { return kindOf(id).pour + eng::Vec2{common::X(), 0}; }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "app/pumpkinmake/node/Egg.h"
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/constant/Screen.h"
 #include "app/pumpkinmake/layer/MainLayer.h"
 #include "app/pumpkinmake/node/Bowl.h"
 #include "framework/A.h"
@@ -9,7 +10,6 @@
 #include "framework/Points.h"
 #include "framework/Screen.h"
 #include "framework/Sound.h"
-#include "host/Settings.h"
 
 namespace pumpkinmake {
 
@@ -68,9 +68,9 @@ void Egg::backToIniP() {
 }
 
 void Egg::broken() {
-    const float X = host::settings().X_OFFSET;
-    const eng::Vec2 P{632 + X, 239};
-    A::line({A::union_({A::jumpTo(0.4f, P - eng::Vec2{0, 40}, 120, 1), A::rotateBy(0.4f, 10)}), A::fn([this] {
+    // Over the bowl's rim, where the egg breaks.
+    const eng::Vec2 rim{632 + common::X(), 239};
+    A::line({A::union_({A::jumpTo(0.4f, rim - eng::Vec2{0, 40}, 120, 1), A::rotateBy(0.4f, 10)}), A::fn([this] {
                  soundEffect::play("23723033");
                  if (Bowl* bowl = _layer->bowl()) bowl->feedback();
              }),
@@ -80,7 +80,7 @@ void Egg::broken() {
                             soundVoice::play("237166");
                         }),
                         A::easing("elasticout", A::moveBy(0.5f, {0, 40}), 0.8f)}),
-             A::union_({A::jumpTo(0.4f, {470 + X, 300}, 120, 1), A::rotateTo(0.4f, 0)}), A::fn([this] {
+             A::union_({A::jumpTo(0.4f, {470 + common::X(), 300}, 120, 1), A::rotateTo(0.4f, 0)}), A::fn([this] {
                  Bowl* bowl = _layer->bowl();
                  if (!bowl) return;
                  bowl->addEgg([this] { eggOut(); });
