@@ -84,10 +84,7 @@ void PiecesStage::fallOver() {
 }
 
 void PiecesStage::stopSteam() {
-    if (auto* s = steam()) {
-        s->stopSystem();
-        A::line({A::delay(3), A::remove()}).at(s);
-    }
+    P::stopAndRemove(steam(), 3);
 }
 
 }  // namespace pumpkinmake

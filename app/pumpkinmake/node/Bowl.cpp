@@ -48,11 +48,7 @@ void showLayer(eng::Node* bowl, const std::shared_ptr<dv::Sprite>& layer, const 
                  auto puff = P::newParticle(plist, 163.7f, 136.6f);
                  puff->to(b.get(), 3);
                  // The puff stops with the frames (0.5 s) and goes 1 s later.
-                 A::line({A::delay(0.5f), A::fn([p = std::weak_ptr<dv::Particle>(puff)] {
-                              if (auto q = p.lock()) q->stopSystem();
-                          }),
-                          A::delay(1), A::remove()})
-                     .at(puff);
+                 P::stopAndRemove(puff.get(), 1, 0.5f);
              }),
              A::file(frames, 5, 0.1f)})
         .at(layer);
@@ -101,11 +97,7 @@ void Bowl::addMilk() {
                  if (!s) return;
                  auto cream = P::newParticle("particle/pumpkin/naiyou.plist", 163.7f, 116.6f);
                  cream->to(this, 3);
-                 A::line({A::delay(1), A::fn([p = std::weak_ptr<dv::Particle>(cream)] {
-                              if (auto q = p.lock()) q->stopSystem();
-                          }),
-                          A::delay(1), A::remove()})
-                     .at(cream);
+                 P::stopAndRemove(cream.get(), 1, 1);
              }),
              A::scaleTo(1, 1.3f, 1)})
         .at(surface);
@@ -139,10 +131,7 @@ void Bowl::addEgg(std::function<void()> callback) {
              }),
              A::scaleTo(0.4f, 1), A::fn([drops, callback = std::move(callback)] {
                  if (callback) callback();
-                 if (auto p = drops->lock()) {
-                     p->stopSystem();
-                     A::line({A::delay(1), A::remove()}).at(p);
-                 }
+                 P::stopAndRemove(live(*drops), 1);
              })})
         .at(yolk);
     A::line({A::delay(0.2f), A::fn([this] { blockFloat2(); })}).at(yolk);

@@ -82,10 +82,7 @@ void Mould::full(int id) {
              A::fn([this, id, f = std::weak_ptr<dv::Particle>(filling)] {
                  soundEffect::play("23720018");
                  loadParticle(id);
-                 if (auto p = f.lock()) {
-                     p->stopSystem();
-                     A::line({A::delay(1), A::remove()}).at(p);
-                 }
+                 P::stopAndRemove(live(f), 1);
                  if (Bowl* bowl = _layer->bowl()) bowl->stopFallAction();
              })})
         .at(c);
