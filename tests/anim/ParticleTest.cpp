@@ -221,6 +221,30 @@ TEST_F(ParticleTest, NewParticleReadsThePlistAtItsPlace) {
     for (const auto& q : render().quads) EXPECT_EQ(q.texture, "particle/snow.png");
 }
 
+TEST_F(ParticleTest, StopAndRemoveEndsTheEmissionThenTakesTheParticleAway) {
+    struct Case {
+        float after, linger;
+    };
+    for (const Case c : {Case{0, 1}, Case{0.5f, 1}, Case{0.5f, 3}}) {
+        SCOPED_TRACE(testing::Message() << "after " << c.after << " s, linger " << c.linger << " s");
+        auto p = make("stopping", {{"maxParticles", 60}, {"particleLifespan", 1}});
+        dv::P::stopAndRemove(p.get(), c.linger, c.after);
+        if (c.after > 0) {
+            EXPECT_TRUE(p->isActive());
+            advance(c.after - 0.05f);
+            EXPECT_TRUE(p->isActive());
+            advance(0.1f);
+        }
+        EXPECT_FALSE(p->isActive());
+        advance(c.linger - 0.1f);
+        EXPECT_EQ(p->getParent(), scene.get());
+        advance(0.2f);
+        EXPECT_EQ(p->getParent(), nullptr);
+        EXPECT_TRUE(p->isDestroyed());
+    }
+    dv::P::stopAndRemove(nullptr, 1);  // a particle already gone: nothing
+}
+
 TEST_F(ParticleTest, LifeSetAtRunTimeKeepsTheEmissionRate) {
     // 60 a second (60 over a life of 1 s). With a life of 0.25 s about 15 stay alive.
     auto p = make("shortlife", {{"maxParticles", 60}, {"particleLifespan", 1}});
