@@ -102,14 +102,8 @@ struct Known {
     const char* key;
 };
 const std::vector<Known> kKnown = {
-    // snowman
-    {"snowman", "*", "outside:decorate:tick button"},
-    // warmsoup
-    {"warmsoup", "1366x768 2436x1125", "outside:flavours:tick button"},
     // leaf
     {"leaf", "*", "head:finale:syfpb"},
-    {"leaf", "1366x768 2436x1125", "outside:band:tick button"},
-    {"leaf", "1366x768 2436x1125", "outside:skirt flowers:tick button"},
     // rice
     {"rice", "1024x768", "outside:harvest:harvester"},
     // therma
