@@ -102,17 +102,6 @@ struct Known {
     const char* key;
 };
 const std::vector<Known> kKnown = {
-    // warmsoup
-    {"warmsoup", "*", "covered:flavours:pot"},
-    {"warmsoup", "*", "covered:pour:pot"},
-    {"warmsoup", "*", "covered:serve:bowl"},
-    {"warmsoup", "*", "covered:serve:pot"},
-    {"warmsoup", "*", "covered:stir:stirring spoon"},
-    {"warmsoup", "*", "outside:flavours:menu item 1"},
-    {"warmsoup", "*", "outside:flavours:menu item 3"},
-    {"warmsoup", "*", "outside:menu:menu item 2"},
-    {"warmsoup", "*", "outside:menu:menu item 3"},
-    {"warmsoup", "*", "outside:menu:menu item 4"},
     // leaf
     {"leaf", "*", "head:finale:syfpb"},
     // rice
