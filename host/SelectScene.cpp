@@ -48,13 +48,14 @@ void SelectMain::onRender() {
     ground->to(this, 0).p(0, 0);
     const float x0 = 480 + settings().X_OFFSET, y0 = 320 + settings().Y_OFFSET;
     auto* scene = getScene();
-    std::optional<int> back = scene ? scene->getParams().id : std::nullopt;
+    // The activity the child comes back from (ids are 7 to 12; 0: none).
+    const int back = scene ? scene->getParams().id.value_or(0) : 0;
     for (size_t i = 0; i < kActivities.size(); ++i) {
         const Activity& a = kActivities[i];
         float col = static_cast<float>(i % 3) - 1, row = i < 3 ? 1.0f : -1.0f;
         auto b = std::make_shared<ActivityButton>(a);
         b->to(this, 1).p(x0 + col * 300, y0 + row * 130);
-        if (back && *back == a.id) b->scale(1.1f);
+        if (back == a.id) b->scale(1.1f);
     }
 }
 

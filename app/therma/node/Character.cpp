@@ -1,6 +1,7 @@
 #include "app/therma/node/Character.h"
 
 #include "framework/A.h"
+#include "framework/P.h"
 
 namespace therma {
 
@@ -40,12 +41,9 @@ void Character::footprints(eng::Vec2 at) {
     if (!main || !main->_emptyNode) return;
     auto steps = P::newParticle("particle/therma/jiaoyin.plist", at.x, at.y);
     steps->to(main->_emptyNode, 111).scale(-1);
-    std::weak_ptr<Particle> w = steps;
-    A::line({A::moveBy(1.3f, {-200, 0}), A::fn([w] {
-                 if (auto* s = live(w)) s->stopSystem();
-             }),
-             A::delay(2), A::remove()})
-        .at(steps);
+    // They walk 200 points left for 1.3 s, then fade out over 2 s.
+    A::moveBy(1.3f, {-200, 0}).at(steps);
+    P::stopAndRemove(steps.get(), 2, 1.3f);
 }
 
 }  // namespace therma

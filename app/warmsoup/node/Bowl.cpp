@@ -7,6 +7,7 @@
 #include "app/warmsoup/layer/MainLayer.h"
 #include "framework/A.h"
 #include "framework/D.h"
+#include "framework/P.h"
 
 namespace warmsoup {
 
@@ -67,11 +68,7 @@ void Bowl::reduceSoup(int index) {
         A::imagenames(three, 0.1f).at(_soup);
         return;
     }
-    A::line({A::imagenames(three, 0.05f), A::hide(), A::fn([this] {
-                 if (!eng::alive(_Particle)) return;
-                 _Particle->stopSystem();
-                 A::line({A::delay(1), A::remove()}).at(_Particle);
-             })})
+    A::line({A::imagenames(three, 0.05f), A::hide(), A::fn([this] { P::stopAndRemove(_Particle.get(), 1); })})
         .at(_soup);
 }
 
