@@ -102,8 +102,6 @@ struct Known {
     const char* key;
 };
 const std::vector<Known> kKnown = {
-    // snowman
-    {"snowman", "*", "outside:decorate:tick button"},
     // warmsoup
     {"warmsoup", "*", "covered:flavours:pot"},
     {"warmsoup", "*", "covered:pour:pot"},
@@ -112,14 +110,11 @@ const std::vector<Known> kKnown = {
     {"warmsoup", "*", "covered:stir:stirring spoon"},
     {"warmsoup", "*", "outside:flavours:menu item 1"},
     {"warmsoup", "*", "outside:flavours:menu item 3"},
-    {"warmsoup", "1366x768 2436x1125", "outside:flavours:tick button"},
     {"warmsoup", "*", "outside:menu:menu item 2"},
     {"warmsoup", "*", "outside:menu:menu item 3"},
     {"warmsoup", "*", "outside:menu:menu item 4"},
     // leaf
     {"leaf", "*", "head:finale:syfpb"},
-    {"leaf", "1366x768 2436x1125", "outside:band:tick button"},
-    {"leaf", "1366x768 2436x1125", "outside:skirt flowers:tick button"},
     // rice
     {"rice", "1024x768", "outside:harvest:harvester"},
     // therma
