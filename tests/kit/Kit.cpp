@@ -177,4 +177,11 @@ int Fixture::played(const std::string& clip) {
     return n;
 }
 
+int Fixture::entriesOf(const std::string& name) {
+    int n = 0;
+    for (const auto& e : host::game().entries())
+        if (e.name == name) ++n;
+    return n;
+}
+
 }  // namespace kit
