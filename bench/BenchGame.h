@@ -9,6 +9,9 @@
 //   benchkit::timePlays(state, [](int64_t i) { Road r; bool ok = r.play(); return Played{ok, r.simulated, r.failure}; });
 //   auto gl = benchkit::headless(state);           // null (and the benchmark skipped) without GL
 //   benchkit::drawFrames(state, *gl, [&] { road.step(); });
+// and, for the renderer's own benchmarks without the game, a bare context:
+//   benchkit::BareGl gl(state);                    // false (and the benchmark skipped) without GL
+//   if (!gl) return;
 #include <stdlib.h>
 
 #include <GLES2/gl2.h>
@@ -118,6 +121,29 @@ inline std::unique_ptr<eng::Headless> headless(benchmark::State& state) {
     if (!gl) state.SkipWithError("no headless GL ES 2.0 context");
     return gl;
 }
+
+// A fresh director and the headless context, with no game set up; at the end the director is
+// reset while the context is still there, then the context goes.
+class BareGl {
+public:
+    explicit BareGl(benchmark::State& state) {
+        eng::Director::reset();
+        gl_ = headless(state);
+    }
+    ~BareGl() {
+        eng::Director::reset();
+        gl_.reset();
+    }
+    BareGl(const BareGl&) = delete;
+    BareGl& operator=(const BareGl&) = delete;
+
+    explicit operator bool() const { return gl_ != nullptr; }
+    eng::Headless* operator->() const { return gl_.get(); }
+    eng::Headless& operator*() const { return *gl_; }
+
+private:
+    std::unique_ptr<eng::Headless> gl_;
+};
 
 // Times one drawn frame per iteration, rasterising included; `between` runs untimed after
 // each frame (a step of the play). Counters: draw calls and quads of the last frame.

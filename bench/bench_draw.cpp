@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "bench/BenchGame.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/gfx/Placeholder.h"
@@ -12,12 +13,8 @@
 namespace {
 
 void BM_Draw300Sprites(benchmark::State& state) {
-    eng::Director::reset();
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    benchkit::BareGl gl(state);
+    if (!gl) return;
     // A soft-edged picture (transparent corners), so every sprite really blends.
     auto tex = std::make_shared<eng::Texture>();
     tex->name = "bench/ball.png";
@@ -42,8 +39,6 @@ void BM_Draw300Sprites(benchmark::State& state) {
     }
     state.counters["drawCalls"] = r.stats().drawCalls;
     state.counters["quads"] = r.stats().quads;
-    gl.reset();
-    eng::Director::reset();
 }
 
 }  // namespace

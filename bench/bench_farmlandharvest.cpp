@@ -9,8 +9,6 @@
 //     bar). Goal: at most 8 ms.
 #include <benchmark/benchmark.h>
 
-#include <GLES2/gl2.h>
-
 #include <string>
 
 #include "engine/Director.h"
@@ -46,21 +44,15 @@ void HarvestFrame(benchmark::State& state) {
     }
     auto* m = ricekit::RiceRoad::main();
     m->harvester()->harvesterRice();  // the harvest particle too
-    auto& r = *gl->renderer;
     int frame = 0;
-    for (auto _ : state) {
-        r.renderFrame();
-        glFinish();
-        state.PauseTiming();
+    benchkit::drawFrames(state, *gl, [&] {
         // Every 30th frame the row's plants are drawn in and resume with new programs.
         if (++frame % 30 == 0) {
             for (auto& plant : m->_rice[0]) plant->absorb();
             m->riceBackBreath();
         }
         road.step();
-        state.ResumeTiming();
-    }
-    state.counters["drawCalls"] = r.stats().drawCalls;
+    });
     if (errors) state.SkipWithError("the error handler was called");
     gl.reset();
 }
@@ -87,16 +79,10 @@ void DryingFrame(benchmark::State& state) {
     const auto at = ricekit::RiceRoad::center(m->drying().sunNode());
     ricekit::RiceRoad::down(0, at);  // held: the sun shines, the bar fills
     road.advance(1);
-    auto& r = *gl->renderer;
-    for (auto _ : state) {
-        r.renderFrame();
-        glFinish();
-        state.PauseTiming();
+    benchkit::drawFrames(state, *gl, [&] {
         road.step();
         if (auto* bar = m->drying().progressBar(); bar && bar->_times > 5.5) bar->_times = 4;  // stay in the drying
-        state.ResumeTiming();
-    }
-    state.counters["drawCalls"] = r.stats().drawCalls;
+    });
     if (errors) state.SkipWithError("the error handler was called");
     gl.reset();
 }

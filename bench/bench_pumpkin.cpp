@@ -4,8 +4,6 @@
 //     on the headless GL ES context at 1024 x 768. Goal: at most 8 ms.
 #include <benchmark/benchmark.h>
 
-#include <GLES2/gl2.h>
-
 #include <string>
 
 #include "engine/Director.h"
@@ -46,16 +44,8 @@ void CookingFrame(benchmark::State& state) {
         state.SkipWithError("not at full steam");
         return;
     }
-    auto& r = *gl->renderer;
-    for (auto _ : state) {
-        r.renderFrame();
-        glFinish();  // count the rasterising, not only the queuing
-        state.PauseTiming();
-        road.step();  // the bubbles, puffs, drops, steam and rattle go on
-        state.ResumeTiming();
-    }
-    state.counters["drawCalls"] = r.stats().drawCalls;
-    state.counters["quads"] = r.stats().quads;
+    // The bubbles, puffs, drops, steam and rattle go on between the frames.
+    benchkit::drawFrames(state, *gl, [&] { road.step(); });
     if (errors) state.SkipWithError("the error handler was called");
     gl.reset();
 }

@@ -8,8 +8,6 @@
 //     Goal: at most 8 ms.
 #include <benchmark/benchmark.h>
 
-#include <GLES2/gl2.h>
-
 #include <string>
 #include <vector>
 
@@ -54,12 +52,8 @@ void StirringFrame(benchmark::State& state) {
     const Vec2 at = BakeRoad::center(whisk);
     BakeRoad::down(0, at);
     road.advance(1);
-    auto& r = *gl->renderer;
     int f = 0;
-    for (auto _ : state) {
-        r.renderFrame();
-        glFinish();
-        state.PauseTiming();
+    benchkit::drawFrames(state, *gl, [&] {
         // The finger goes on stirring; a new hold before the batter is done.
         ++f;
         BakeRoad::move(0, at + Vec2{f % 20 < 10 ? 40.0f : -40.0f, 0});
@@ -71,9 +65,7 @@ void StirringFrame(benchmark::State& state) {
             BakeRoad::down(0, at);
             road.step();
         }
-        state.ResumeTiming();
-    }
-    state.counters["quads"] = r.stats().quads;
+    });
     if (errors) state.SkipWithError("the error handler was called");
     gl.reset();
 }
@@ -113,12 +105,8 @@ void SprinkleFrame(benchmark::State& state) {
         road.step();
     }
     road.advance(0.4f);
-    auto& r = *gl->renderer;
     int k = 0, falling = 0;
-    for (auto _ : state) {
-        r.renderFrame();
-        glFinish();
-        state.PauseTiming();
+    benchkit::drawFrames(state, *gl, [&] {
         // About 30 falling: a batch of three every other frame, each falling 0.35 s.
         ++k;
         BakeRoad::move(0, over(1 + (k / 8) % 4) + Vec2{k % 2 ? 3.0f : -3.0f, 0});
@@ -131,15 +119,13 @@ void SprinkleFrame(benchmark::State& state) {
         falling = 0;
         for (auto& c : main->getChildren())
             if (c->getClassName() == "Icing") ++falling;
-        state.ResumeTiming();
-    }
+    });
     state.counters["falling"] = falling;
     state.counters["onPie"] = [&] {
         int n = 0;
         for (auto& c : mould->getChildren()) n += c->getClassName() == "Icing";
         return n;
     }();
-    state.counters["quads"] = r.stats().quads;
     if (errors) state.SkipWithError("the error handler was called");
     gl.reset();
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/gfx/Placeholder.h"
@@ -44,19 +45,13 @@ std::shared_ptr<eng::Scene> spriteScene(const eng::TexturePtr& tex) {
 }
 
 void BM_EngineSprites(benchmark::State& state) {
-    eng::Director::reset();
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    benchkit::BareGl gl(state);
+    if (!gl) return;
     eng::Director::get().runWithScene(spriteScene(ballTexture()));
     for (auto _ : state) {
         gl->renderer->renderFrame();
         glFinish();
     }
-    gl.reset();
-    eng::Director::reset();
 }
 
 GLuint compile(GLenum type, const char* src) {
@@ -195,12 +190,8 @@ private:
 };
 
 void BM_RawGlSprites(benchmark::State& state) {
-    eng::Director::reset();
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    benchkit::BareGl gl(state);
+    if (!gl) return;
     {
         RawGl raw(ballTexture());
         if (!raw.ok()) {
@@ -210,19 +201,13 @@ void BM_RawGlSprites(benchmark::State& state) {
         raw.frame();
         for (auto _ : state) raw.frame();
     }
-    gl.reset();
-    eng::Director::reset();
 }
 
 // The engine's frame and the raw one in turn, ten of each per iteration, in one process and
 // one context; the counter "ratio" is the engine's time over the raw time.
 void BM_EngineOverRawGl(benchmark::State& state) {
-    eng::Director::reset();
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    benchkit::BareGl gl(state);
+    if (!gl) return;
     using Clock = std::chrono::steady_clock;
     double engineSeconds = 0, rawSeconds = 0;
     {
@@ -251,17 +236,11 @@ void BM_EngineOverRawGl(benchmark::State& state) {
     state.counters["ratio"] = rawSeconds > 0 ? engineSeconds / rawSeconds : 0;
     state.counters["engineMs"] = benchmark::Counter(engineSeconds * 100, benchmark::Counter::kAvgIterations);
     state.counters["rawMs"] = benchmark::Counter(rawSeconds * 100, benchmark::Counter::kAvgIterations);
-    gl.reset();
-    eng::Director::reset();
 }
 
 void BM_Shot650x500(benchmark::State& state) {
-    eng::Director::reset();
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    benchkit::BareGl gl(state);
+    if (!gl) return;
     auto scene = spriteScene(ballTexture());
     eng::Director::get().runWithScene(scene);
     std::vector<std::shared_ptr<eng::Node>> nodes(scene->getChildren().begin(), scene->getChildren().end());
@@ -273,8 +252,6 @@ void BM_Shot650x500(benchmark::State& state) {
         }
     }
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
-    gl.reset();
-    eng::Director::reset();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "app/common/constant/PublicMethod.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
@@ -63,29 +64,19 @@ void drawOne(eng::GlRenderer& r) {
 }
 
 void BM_Frame(benchmark::State& state) {
-    eng::Director::reset();
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    benchkit::BareGl gl(state);
+    if (!gl) return;
     {
         Frame frame(state.range(0) != 0);
         drawOne(*gl->renderer);  // programs compile and pictures upload outside the timing
         for (auto _ : state) drawOne(*gl->renderer);
         state.counters["drawCalls"] = gl->renderer->stats().drawCalls;
     }
-    eng::Director::reset();
-    gl.reset();
 }
 
 void BM_ShadedOverPlain(benchmark::State& state) {
-    eng::Director::reset();
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    benchkit::BareGl gl(state);
+    if (!gl) return;
     using Clock = std::chrono::steady_clock;
     double plain = 0, shaded = 0;
     for (auto _ : state) {
@@ -104,8 +95,6 @@ void BM_ShadedOverPlain(benchmark::State& state) {
     state.counters["ratio"] = plain > 0 ? shaded / plain : 0;
     state.counters["plainMs"] = benchmark::Counter(plain * 1000 / 10, benchmark::Counter::kAvgIterations);
     state.counters["shadedMs"] = benchmark::Counter(shaded * 1000 / 10, benchmark::Counter::kAvgIterations);
-    eng::Director::reset();
-    gl.reset();
 }
 
 // 30 swaying plants: 30 sprites on the wave shader, each given a fresh shader object before the
@@ -113,12 +102,8 @@ void BM_ShadedOverPlain(benchmark::State& state) {
 // shared by all 30. Objects of the same sources share one linked program, so the goal is the
 // frame with 30 objects within 1.2 times the shared one; the two run in turn.
 void BM_ThirtyWaveObjectsOverOne(benchmark::State& state) {
-    eng::Director::reset();
-    auto gl = eng::Headless::create(1024, 768);
-    if (!gl) {
-        state.SkipWithError("no headless GL ES 2.0 context");
-        return;
-    }
+    benchkit::BareGl gl(state);
+    if (!gl) return;
     using Clock = std::chrono::steady_clock;
     double own = 0, shared = 0;
     {
@@ -161,8 +146,6 @@ void BM_ThirtyWaveObjectsOverOne(benchmark::State& state) {
     state.counters["ratio"] = shared > 0 ? own / shared : 0;
     state.counters["ownMs"] = benchmark::Counter(own * 1000, benchmark::Counter::kAvgIterations);
     state.counters["sharedMs"] = benchmark::Counter(shared * 1000, benchmark::Counter::kAvgIterations);
-    eng::Director::reset();
-    gl.reset();
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 //     GL ES context at 1024 x 768. Goal: at most 12 ms.
 #include <benchmark/benchmark.h>
 
-#include <GLES2/gl2.h>
-
 #include <chrono>
 #include <string>
 
@@ -60,16 +58,8 @@ void PotStageFrame(benchmark::State& state) {
         state.SkipWithError("the pot does not hold 40 pieces");
         return;
     }
-    auto& r = *gl->renderer;
-    for (auto _ : state) {
-        r.renderFrame();
-        glFinish();  // count the rasterising, not only the queuing
-        state.PauseTiming();
-        road.step();  // the bubbles, the pieces and the steam go on
-        state.ResumeTiming();
-    }
-    state.counters["drawCalls"] = r.stats().drawCalls;
-    state.counters["quads"] = r.stats().quads;
+    // The bubbles, the pieces and the steam go on between the frames.
+    benchkit::drawFrames(state, *gl, [&] { road.step(); });
     if (errors) state.SkipWithError("the error handler was called");
     gl.reset();
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,17 +59,29 @@ private:
 
 }  // namespace
 
-class PhotoFullDisk : public gfxtest::GlTest {};
+// A red 100 x 100 rectangle at the origin of a running scene, already photographed once
+// (160 x 120) to dir/photos/snowman.png.
+class PhotoFullDisk : public gfxtest::GlTest {
+protected:
+    void SetUp() override {
+        gfxtest::GlTest::SetUp();
+        if (HasFatalFailure()) return;
+        auto scene = Scene::create();
+        red = ColorRect::create({255, 0, 0, 255}, {100, 100});
+        red->setPosition(0, 0);
+        scene->addChild(red);
+        Director::get().runWithScene(scene);
+        ASSERT_TRUE(shot());
+    }
+    // The rectangle's photo to `path`; whether it was written whole.
+    bool shot() { return dv::SO::shot({.nodes = {red}, .rect = {0, 0, 160, 120}, .path = path}); }
+
+    gfxtest::TempDir dir;
+    std::shared_ptr<ColorRect> red;
+    const std::string path = dir / "photos/snowman.png";
+};
 
 TEST_F(PhotoFullDisk, ASecondPhotoOnAFullDiskLeavesTheFirstWhole) {
-    gfxtest::TempDir dir;
-    auto scene = Scene::create();
-    auto red = ColorRect::create({255, 0, 0, 255}, {100, 100});
-    red->setPosition(0, 0);
-    scene->addChild(red);
-    Director::get().runWithScene(scene);
-    const std::string path = dir / "photos/snowman.png";
-    ASSERT_TRUE(dv::SO::shot({.nodes = {red}, .rect = {0, 0, 160, 120}, .path = path}));
     const std::string first = bytes(path);
     ASSERT_GT(first.size(), 100u);
 
@@ -79,7 +92,7 @@ TEST_F(PhotoFullDisk, ASecondPhotoOnAFullDiskLeavesTheFirstWhole) {
     {
         FileSizeLimit full(64);  // a PNG header fits, the picture does not
         ASSERT_TRUE(full.ok());
-        wrote = dv::SO::shot({.nodes = {red}, .rect = {0, 0, 160, 120}, .path = path});
+        wrote = shot();
     }
     setLogSink(old);
     EXPECT_FALSE(wrote);
@@ -94,7 +107,7 @@ TEST_F(PhotoFullDisk, ASecondPhotoOnAFullDiskLeavesTheFirstWhole) {
     EXPECT_EQ(files, 1u) << "no temporary file is left";
 
     // With room again, the new photo replaces the first.
-    ASSERT_TRUE(dv::SO::shot({.nodes = {red}, .rect = {0, 0, 160, 120}, .path = path}));
+    ASSERT_TRUE(shot());
     ASSERT_TRUE(readPng(path, img));
     EXPECT_EQ(img.rgba[kRedAt + 2], 255) << "now blue";
 }
@@ -131,14 +144,6 @@ bool killedWrite(const std::string& path) {
 }  // namespace
 
 TEST_F(PhotoFullDisk, AWriteKilledHalfWayLeavesNoTemporaryFileAfterTheNextWrite) {
-    gfxtest::TempDir dir;
-    auto scene = Scene::create();
-    auto red = ColorRect::create({255, 0, 0, 255}, {100, 100});
-    red->setPosition(0, 0);
-    scene->addChild(red);
-    Director::get().runWithScene(scene);
-    const std::string path = dir / "photos/snowman.png";
-    ASSERT_TRUE(dv::SO::shot({.nodes = {red}, .rect = {0, 0, 160, 120}, .path = path}));
     // A killed write of this photo, one of another photo, an older leftover and files that
     // only look alike.
     ASSERT_TRUE(killedWrite(path));
@@ -150,7 +155,7 @@ TEST_F(PhotoFullDisk, AWriteKilledHalfWayLeavesNoTemporaryFileAfterTheNextWrite)
     ASSERT_EQ(before.size(), 7u) << "the killed writes left their temporary files";
 
     red->setColor4B({0, 0, 255, 255});
-    ASSERT_TRUE(dv::SO::shot({.nodes = {red}, .rect = {0, 0, 160, 120}, .path = path}));
+    ASSERT_TRUE(shot());
     const auto after = names(dir.path / "photos");
     std::string skirtLeftover;
     for (const auto& n : before)

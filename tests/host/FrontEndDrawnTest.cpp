@@ -16,20 +16,15 @@
 #include "host/RiceShellingScene.h"
 #include "host/SelectScene.h"
 #include "host/TextPicture.h"
+#include "tests/kit/Drawn.h"
 #include "tests/kit/Kit.h"
 
 namespace {
 
 using eng::Color4B;
 
-class FrontEndDrawn : public kit::Fixture {
+class FrontEndDrawn : public kit::DrawnSuite<kit::Fixture> {
 protected:
-    static void SetUpTestSuite() { gl() = eng::Headless::create(1024, 768); }
-    static void TearDownTestSuite() { gl().reset(); }
-    static std::unique_ptr<eng::Headless>& gl() {
-        static std::unique_ptr<eng::Headless> h;
-        return h;
-    }
     // The frame over a magenta clear colour, which no picture of the front end uses.
     static eng::Image frame() {
         gl()->renderer->setClearColor({255, 0, 255, 255});

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/common/layer/PhysicsLayer.h"
 #include "app/game_init.h"
 #include "engine/Errors.h"
 #include "engine/Log.h"
@@ -41,6 +42,8 @@ void Fixture::SetUp() {
     // Native stand-ins keep process-wide records: each test starts from none.
     dv::NV::clear();
     dv::hotUpdate::clearCount();
+    // So does the cutting kit's count of splits: no test starts inside another's cutting.
+    common::CUTCOUNT = 1;
     host::trackBackSinks() = host::TrackBackSinks{};
     host::installTrackBack();
     // The spy stands in the crash reporter's place, so every error also passes G_TRACKBACK.
@@ -64,6 +67,7 @@ void Fixture::TearDown() {
     if (HasFailure())
         for (auto& l : log_) std::fprintf(stderr, "log: %s\n", l.c_str());
     host::game().clearEntries();
+    common::CUTCOUNT = 1;
     std::error_code ec;
     if (!store_.empty()) fs::remove_all(store_, ec);
 }
@@ -178,6 +182,13 @@ int Fixture::played(const std::string& clip) {
     int n = 0;
     for (const auto& c : eng::Mixer::get().history())
         if (c == clip) ++n;
+    return n;
+}
+
+int Fixture::entriesOf(const std::string& name) {
+    int n = 0;
+    for (const auto& e : host::game().entries())
+        if (e.name == name) ++n;
     return n;
 }
 

@@ -111,6 +111,8 @@ protected:
     [[nodiscard]] int countLog(const std::string& part) const;
     // How many times a clip started since the mixer's history was last cleared.
     [[nodiscard]] static int played(const std::string& clip);
+    // How many times the game object entered the scene `name` since its entries were cleared.
+    [[nodiscard]] static int entriesOf(const std::string& name);
     void clearLog() { log_.clear(); }
 
     [[nodiscard]] const std::filesystem::path& storeDir() const { return store_; }

@@ -28,13 +28,11 @@ protected:
     void SetUp() override {
         kit::Fixture::SetUp();
         eng::TextureCache::get().setEntry(kPicture, {eng::Size{256, 256}, {200, 120, 60, 255}, "rect"});
-        common::CUTCOUNT = 1;
         common::PhysicsLayer::setSplitFeedback([this](float x, float y) { feedback.push_back({x, y}); });
         world = PHYSICSLAYER.initPhysics({0, 0});
     }
     void TearDown() override {
         common::PhysicsLayer::setSplitFeedback({});
-        common::CUTCOUNT = 1;
         kit::Fixture::TearDown();
     }
 

@@ -14,6 +14,7 @@
 #include "engine/gfx/Png.h"
 #include "engine/render/Headless.h"
 #include "framework/Native.h"
+#include "tests/kit/Drawn.h"
 #include "tests/kit/Kit.h"
 #include "tests/play/LeafRoad.h"
 
@@ -22,14 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using eng::Vec2;
 
-class LeafEndToEnd : public kit::Fixture {
+class LeafEndToEnd : public kit::DrawnSuite<kit::Fixture> {
 protected:
-    static void SetUpTestSuite() { gl() = eng::Headless::create(1024, 768); }
-    static void TearDownTestSuite() { gl().reset(); }
-    static std::unique_ptr<eng::Headless>& gl() {
-        static std::unique_ptr<eng::Headless> h;
-        return h;
-    }
     static std::string bytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -76,13 +76,7 @@ public:
 
     bool fromSelect() {
         auto staging = stage("select");
-        host::game().startup();
-        step();
-        eng::Node* entry = nullptr;
-        if (auto* scene = eng::Director::get().getRunningScene()) entry = scene->findByName("manualcollect");
-        if (!entry) return fail("leaf entry in select");
-        aim(entry, "leaf button");
-        tap(center(entry));
+        if (!tapOnSelect("manualcollect", "leaf button")) return false;
         return until([] { return running("manualcollect") && layer<manualcollect::Main>(); }, 2, "collecting scene");
     }
 

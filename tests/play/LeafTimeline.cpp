@@ -20,9 +20,10 @@
 #include "engine/render/Headless.h"
 #include "framework/Screen.h"
 #include "host/Settings.h"
+#include "tests/kit/Drawn.h"
 #include "tests/kit/Kit.h"
-#include "tests/play/LeafRoad.h"
 #include "tests/kit/Timeline.h"
+#include "tests/play/LeafRoad.h"
 #include "tests/play/TimelineStages.h"
 
 namespace {
@@ -154,14 +155,8 @@ const Script kFinale = {
     {"entry select", "mark finale", 8.0},
 };
 
-class LeafTimeline : public kit::Fixture, public ::testing::WithParamInterface<bool> {
+class LeafTimeline : public kit::DrawnSuite<kit::Fixture>, public ::testing::WithParamInterface<bool> {
 protected:
-    static void SetUpTestSuite() { gl() = eng::Headless::create(1024, 768); }
-    static void TearDownTestSuite() { gl().reset(); }
-    static std::unique_ptr<eng::Headless>& gl() {
-        static std::unique_ptr<eng::Headless> h;
-        return h;
-    }
     stages::Lengths voices_{{"v237153", 5}, {"v237155", 2}, {"v237156", 3}, {"v237157", 4}};
 
     static void stages(kit::Recorder& rec) {

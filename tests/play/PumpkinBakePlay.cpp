@@ -8,6 +8,7 @@
 #include "framework/Native.h"
 #include "framework/Screen.h"
 #include "host/Game.h"
+#include "tests/kit/Drawn.h"
 #include "tests/kit/Kit.h"
 #include "tests/kit/Monkey.h"
 #include "tests/play/PumpkinBakeRoad.h"
@@ -24,14 +25,8 @@ KIT_MONKEY_SCENE("pumpkinoven");
 class PumpkinBakePlay : public kit::Fixture {};
 
 // What the child sees, drawn by the renderer that shows the game.
-class PumpkinBakeDrawn : public kit::Fixture {
+class PumpkinBakeDrawn : public kit::DrawnSuite<kit::Fixture> {
 protected:
-    static void SetUpTestSuite() { gl() = eng::Headless::create(1024, 768); }
-    static void TearDownTestSuite() { gl().reset(); }
-    static std::unique_ptr<eng::Headless>& gl() {
-        static std::unique_ptr<eng::Headless> h;
-        return h;
-    }
     // The drawn pixel at a screen point (design points, origin at the bottom left).
     static eng::Color4B at(eng::Vec2 p) {
         gl()->renderer->renderFrame();

@@ -54,18 +54,7 @@ public:
             const Vec2 zone = bowlZone();
             aim(item, name);
             aim(bowl(), "bowl");
-            if (item->_id == 3) {
-                down(0, center(item));
-                advance(0.5f);  // the scoop
-                for (int i = 1; i <= 6; ++i) {
-                    move(0, center(item) + (zone - center(item)) * (static_cast<float>(i) / 6));
-                    step();
-                }
-                up(0, zone);
-                step();
-            } else {
-                drag(center(item), zone, 8);
-            }
+            pour(item, zone);
             if (!wait([=] { return item->_isLock; }, 5, std::string("the pour of ") + name)) return false;
         }
         return true;
@@ -222,18 +211,7 @@ public:
                     auto* item = live(w);
                     if (!item || item->_isLock) continue;
                     const Vec2 zone = bowlZone();
-                    if (item->_id == 3) {
-                        down(0, center(item));
-                        advance(0.5f);  // the scoop
-                        for (int i = 1; i <= 6; ++i) {
-                            move(0, center(item) + (zone - center(item)) * (static_cast<float>(i) / 6));
-                            step();
-                        }
-                        up(0, zone);
-                        step();
-                    } else {
-                        drag(center(item), zone, 8);
-                    }
+                    pour(item, zone);
                     return true;
                 }
                 return false;
@@ -277,6 +255,22 @@ public:
     [[nodiscard]] static pumpkinmake::Main* kitchen() {
         auto* s = dv::D::getRunningDvScene();
         return s && s->getName() == "pumpkinmake" ? s->getMainLayer<pumpkinmake::Main>() : nullptr;
+    }
+    // A finger carries an ingredient into the bowl's zone: the sugar (id 3) is scooped, held
+    // 0.5 s and carried in six moves; the others are dragged.
+    void pour(pumpkinmake::Batching* item, Vec2 zone) {
+        if (item->_id == 3) {
+            down(0, center(item));
+            advance(0.5f);  // the scoop
+            for (int i = 1; i <= 6; ++i) {
+                move(0, center(item) + (zone - center(item)) * (static_cast<float>(i) / 6));
+                step();
+            }
+            up(0, zone);
+            step();
+        } else {
+            drag(center(item), zone, 8);
+        }
     }
     [[nodiscard]] static pumpkinoven::Main* oven() {
         auto* s = dv::D::getRunningDvScene();

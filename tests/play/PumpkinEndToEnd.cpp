@@ -16,11 +16,6 @@ namespace {
 
 class PumpkinEndToEnd : public kit::Fixture {
 protected:
-    void SetUp() override {
-        kit::Fixture::SetUp();
-        common::CUTCOUNT = 1;
-        dv::hotUpdate::clearCount();
-    }
     // Every hand-over inside the chain: by name, without parameters or a transition; then the
     // hand-back to "select" with the activity's id, a 0.5 s white fade after the reset.
     void expectTheChain() {

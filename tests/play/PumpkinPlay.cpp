@@ -15,10 +15,6 @@ KIT_MONKEY_SCENE("pumpkincook");
 
 class PumpkinPlay : public kit::Fixture {
 protected:
-    void SetUp() override {
-        kit::Fixture::SetUp();
-        common::CUTCOUNT = 1;
-    }
     pumpkinroad::StandIn make_{"pumpkinmake"};
 };
 

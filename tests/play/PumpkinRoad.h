@@ -34,6 +34,7 @@
 #include "framework/D.h"
 #include "host/Game.h"
 #include "tests/play/PumpkinBakeRoad.h"
+#include "tests/play/CutStroke.h"
 #include "tests/play/RoadBase.h"
 
 namespace pumpkinroad {
@@ -58,12 +59,7 @@ public:
     // From "select" (started here) into "pumpkinhandle".
     bool enterFromSelect() {
         auto staging = stage("select");
-        host::game().startup();
-        step();
-        auto* button = find([](eng::Node* n) { return n->getName() == "pumpkinhandle"; });
-        if (!check(button, "no pumpkinhandle button on select")) return false;
-        aim(button, "pumpkin button");
-        tap(center(button));
+        if (!tapOnSelect("pumpkinhandle", "pumpkin button")) return false;
         return wait([] { return running() == "pumpkinhandle"; }, 2, "the pumpkin opening scene");
     }
 
@@ -283,29 +279,7 @@ public:
     }
 
     // A vertical stroke through the middle of the widest piece, from above it to below it.
-    bool strokeWidest() {
-        auto world = opener()->_world.lock();
-        if (!check(world != nullptr, "no physics world")) return false;
-        float best = -1, minX = 0, maxX = 0, minY = 0, maxY = 0;
-        const eng::Node* widest = nullptr;
-        for (b2Body* b = world->bodyList(); b; b = b->GetNext()) {
-            eng::PolygonSprite* s = eng::PhysicsWorld::spriteOf(b);
-            if (!s) continue;
-            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-            for (Vec2 v : s->getOutline()) {
-                const Vec2 w = eng::fromB2(b->GetWorldPoint(eng::toB2(v))) * common::PTM_RATIO;
-                x0 = std::min(x0, w.x), x1 = std::max(x1, w.x), y0 = std::min(y0, w.y), y1 = std::max(y1, w.y);
-            }
-            if (x1 - x0 > best) best = x1 - x0, minX = x0, maxX = x1, minY = y0, maxY = y1, widest = s;
-        }
-        if (!check(best > 0, "nothing to cut")) return false;
-        aim(widest, "piece to cut");
-        const float x = (minX + maxX) / 2;
-        const Vec2 from{x, maxY + 30}, to{x, minY - 30};
-        drag(from, to, static_cast<int>((from.y - to.y) / 10) + 1);
-        step();
-        return true;
-    }
+    bool strokeWidest() { return roadkit::strokeWidest(*this, opener()->_world.lock()); }
 };
 
 }  // namespace pumpkinroad

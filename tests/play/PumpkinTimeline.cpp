@@ -212,10 +212,6 @@ Script ovenScript() {
 
 class PumpkinTimeline : public kit::Fixture {
 protected:
-    void SetUp() override {
-        kit::Fixture::SetUp();
-        common::CUTCOUNT = 1;
-    }
     stages::Lengths voices_{{"v237227", 2}, {"v237165", 1}, {"v237164", 1}, {"v237163", 1}, {"v237169", 3}};
 
     static void marks(kit::Recorder& rec) {

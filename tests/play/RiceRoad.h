@@ -145,12 +145,7 @@ public:
 
     bool enterActivity() {
         dv::hotUpdate::clearCount();
-        host::game().startup();
-        step();
-        auto* button = find([](eng::Node* n) { return n->getName() == "farmlandharvest"; });
-        if (!check(button, "no rice harvest button on select")) return false;
-        aim(button, "rice harvest button");
-        tap(center(button));
+        if (!tapOnSelect("farmlandharvest", "rice harvest button")) return false;
         return wait([] { return main() != nullptr; }, 2, "the rice harvest scene");
     }
     [[nodiscard]] static bool handedBack() { return handedBackTo("riceshelling", std::nullopt); }

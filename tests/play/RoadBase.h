@@ -139,6 +139,19 @@ struct RoadBase {
         return false;
     }
 
+    // ---- from "select" -----------------------------------------------------------------------
+    // Starts the game on "select" and taps the activity's button (named after its first scene)
+    // as a child would; false, with `failure` "no <what> on select", when there is none.
+    bool tapOnSelect(const std::string& button, const std::string& what) {
+        host::game().startup();
+        step();
+        auto* b = find([&](eng::Node* n) { return n->getName() == button; });
+        if (!check(b, "no " + what + " on select")) return false;
+        aim(b, what);
+        tap(center(b));
+        return true;
+    }
+
     // ---- take-over --------------------------------------------------------------------------
     // Calls road.nextStep() until road.handedBack(), at most `limitSeconds` of simulated time
     // (see tests/play/Chaos.h).

@@ -87,13 +87,7 @@ public:
 
     bool fromSelect() {
         auto staging = stage("select");
-        host::game().startup();
-        step();
-        eng::Node* entry = nullptr;
-        if (auto* scene = eng::Director::get().getRunningScene()) entry = scene->findByName("snowman");
-        if (!entry) return fail("snowman entry in select");
-        aim(entry, "snowman button");
-        tap(center(entry));
+        if (!tapOnSelect("snowman", "snowman button")) return false;
         return until(
             [] {
                 auto* s = eng::Director::get().getRunningScene();

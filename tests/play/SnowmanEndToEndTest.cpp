@@ -18,6 +18,7 @@
 #include "framework/Native.h"
 #include "framework/SO.h"
 #include "framework/Screen.h"
+#include "tests/kit/Drawn.h"
 #include "tests/kit/Kit.h"
 #include "tests/play/SnowmanDriver.h"
 
@@ -25,17 +26,10 @@ namespace {
 
 using eng::Vec2;
 
-class SnowmanEndToEnd : public kit::Fixture {
+// With a drawing context, as on a device: the snow grounds are painted and the photo is drawn
+// with the renderer that shows the game.
+class SnowmanEndToEnd : public kit::DrawnSuite<kit::Fixture> {
 protected:
-    // A drawing context, as on a device: the snow grounds are painted and the photo is drawn
-    // with the renderer that shows the game.
-    static void SetUpTestSuite() { gl() = eng::Headless::create(1024, 768); }
-    static void TearDownTestSuite() { gl().reset(); }
-    static std::unique_ptr<eng::Headless>& gl() {
-        static std::unique_ptr<eng::Headless> h;
-        return h;
-    }
-
     // The screen point of the face on the snowman: its outline place on the head, 10 lower.
     static Vec2 faceOnScreen(snowman::Main* m) { return m->_leftNode->convertToWorldSpace({-11.6f, 211.8f - 10}); }
     // The photo's pixel at a screen point; the photo is the rectangle (w/2 - 225, 0, 650, 500).

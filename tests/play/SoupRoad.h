@@ -44,6 +44,7 @@
 #include "framework/Screen.h"
 #include "host/Game.h"
 #include "host/Settings.h"
+#include "tests/play/CutStroke.h"
 #include "tests/play/RoadBase.h"
 
 namespace soupkit {
@@ -161,12 +162,7 @@ public:
 
     bool enterActivity() {
         dv::hotUpdate::clearCount();
-        host::game().startup();
-        step();
-        auto* button = find([](eng::Node* n) { return n->getName() == "warmsoup"; });
-        if (!check(button, "no warmsoup button on select")) return false;
-        aim(button, "warm soup button");
-        tap(center(button));
+        if (!tapOnSelect("warmsoup", "warm soup button")) return false;
         return wait([] { return running() == "warmsoup"; }, 2, "the serving scene's first visit");
     }
     [[nodiscard]] static bool handedBack() { return handedBackTo("select", 10); }
@@ -448,29 +444,7 @@ private:
         drag(center(group), {300, 300}, 10);
         return foodDone();
     }
-    bool strokeWidest() {
-        auto world = kitchen()->_world.lock();
-        if (!check(world != nullptr, "no physics world")) return false;
-        float best = -1, minX = 0, maxX = 0, minY = 0, maxY = 0;
-        const eng::Node* widest = nullptr;
-        for (b2Body* b = world->bodyList(); b; b = b->GetNext()) {
-            eng::PolygonSprite* s = eng::PhysicsWorld::spriteOf(b);
-            if (!s) continue;
-            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-            for (Vec2 v : s->getOutline()) {
-                const Vec2 w = eng::fromB2(b->GetWorldPoint(eng::toB2(v))) * common::PTM_RATIO;
-                x0 = std::min(x0, w.x), x1 = std::max(x1, w.x), y0 = std::min(y0, w.y), y1 = std::max(y1, w.y);
-            }
-            if (x1 - x0 > best) best = x1 - x0, minX = x0, maxX = x1, minY = y0, maxY = y1, widest = s;
-        }
-        if (!check(best > 0, "nothing to cut")) return false;
-        aim(widest, "piece to cut");
-        const float x = (minX + maxX) / 2;
-        const Vec2 from{x, maxY + 30}, to{x, minY - 30};
-        drag(from, to, static_cast<int>((from.y - to.y) / 10) + 1);
-        step();
-        return true;
-    }
+    bool strokeWidest() { return roadkit::strokeWidest(*this, kitchen()->_world.lock()); }
 
     // ---- flavours ------------------------------------------------------------------------------
     // A bottle pours over the pot; a shaker is shaken `shakes` times there.

@@ -44,12 +44,7 @@ public:
     // "select", the hot spring's button, the scene shown.
     bool fromSelect() {
         auto staging = stage("select");
-        host::game().startup();
-        step();
-        auto* button = find([](eng::Node* n) { return n->getName() == "therma"; });
-        if (!check(button, "no hot spring button on select")) return false;
-        aim(button, "hot spring button");
-        tap(center(button));
+        if (!tapOnSelect("therma", "hot spring button")) return false;
         if (!wait([] { return main() != nullptr; }, 2, "the hot spring scene")) return false;
         introShown = find([](eng::Node* n) { return n->getClassName() == "Cartoon"; }) != nullptr;
         return true;

@@ -130,15 +130,10 @@ std::vector<framecheck::Finding> walkRoad(const Activity& a, eng::Headless& gl, 
 class WindowShapes : public kit::Fixture,
                      public ::testing::WithParamInterface<std::tuple<size_t, size_t>> {
 protected:
-    void SetUp() override {
-        kit::Fixture::SetUp();
-        common::CUTCOUNT = 1;
-    }
     void TearDown() override {
         // The scenes go before the context their pictures were uploaded to.
         kit::Fixture::TearDown();
         gl.reset();
-        common::CUTCOUNT = 1;
         setWindow(host::kDefaultWindowWidth, host::kDefaultWindowHeight);
     }
     std::unique_ptr<eng::Headless> gl;

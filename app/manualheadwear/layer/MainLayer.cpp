@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/common/bar/LeafBar.h"
+#include "app/common/constant/Iris.h"
 #include "app/common/constant/PublicMethod.h"
 #include "app/common/constant/Screen.h"
 #include "app/manualheadwear/node/Leaf.h"
@@ -26,34 +28,11 @@ using common::BG;
 
 constexpr eng::Vec2 kPlatePlace{747.1f, 163.4f};  // x without X_OFFSET
 
-void particleAt(eng::Node* parent, const std::string& plist, eng::Vec2 at, int z, float seconds) {
-    if (!eng::alive(parent)) return;
-    auto p = dv::P::newParticle(plist, at.x, at.y);
-    p->to(parent, z);
-    p->performWithDelay(
-        [w = eng::Node::Weak(p)] {
-            if (auto n = w.lock()) n->removeFromParent(true);
-        },
-        seconds);
-}
-
-// An iris on the layer with its follow node at `centre`, scale `radius`, linked every frame.
-std::shared_ptr<dv::Sprite> iris(Main* layer, eng::Vec2 centre, float radius) {
-    auto mask = common::PMethod.loadMask({.imgPath = "loading/bg.png", .parent = layer, .pos = centre});
-    if (!mask) return nullptr;
-    mask->setClassName("Iris");
-    if (auto follow = common::PMethod.of(mask)._follow.lock()) follow->setScale(radius);
-    common::PMethod.updateMask(mask);
-    return mask;
-}
-
 }  // namespace
 
 Main::Main() : _guiderattans(std::make_shared<std::vector<std::weak_ptr<Rattan>>>()) { setClassName("Main"); }
 
-eng::Vec2 Main::barPos() {
-    return X() >= 60 ? eng::Vec2{800 + 2 * X(), 230 + Y()} : eng::Vec2{850 + 2 * X(), 230 + Y()};
-}
+eng::Vec2 Main::barPos() { return common::leafBarPos(); }
 
 void Main::onRender() {
     loadBg();
@@ -108,23 +87,8 @@ void Main::loadDetectMask() {
 }
 
 void Main::beginManual() {
-    auto cover = dv::D::img("loading/bg.png");
-    cover->setClassName("Cover");
-    cover->to(this, 5554).p(dv::V::w_2(), dv::V::h_2()).scale(BG());
-    auto mask = iris(this, _model->worldpoint(), 0);
-    if (mask) {
-        if (auto follow = common::PMethod.of(mask)._follow.lock()) {
-            dv::A::line({dv::A::fn([c = eng::Node::Weak(cover)] {
-                             if (auto n = c.lock()) n->removeFromParent(true);
-                         }),
-                         dv::A::easing("backout", dv::A::scaleTo(2.5f, 1.5f)),
-                         dv::A::fn([m = eng::Node::Weak(mask), f = follow->weak()] {
-                             if (auto n = m.lock()) n->removeFromParent(true);
-                             if (auto n = f.lock()) n->removeFromParent(true);
-                         })})
-                .at(follow);
-        }
-    }
+    // The cover lies over the room, under the iris (5555).
+    common::irisOpen(this, _model->worldpoint(), 5554);
     performWithDelay(
         [this] {
             loadPlate();
@@ -182,8 +146,8 @@ void Main::twine() {
     dv::A::line({dv::A::file("manualheadwear/rattan/01000", 7, 0.1f), dv::A::fn([this] { plateOut(); })})
         .at(_twinerattan);
     dv::soundEffect::play("23720016");
-    particleAt(_model.get(), "particle/manual/chanrao1.plist", {165, 260}, 999, 2);
-    particleAt(_model.get(), "particle/manual/chanrao2.plist", {165, 260}, 999, 2);
+    dv::P::burst("particle/manual/chanrao1.plist", _model.get(), {165, 260}, 999, 2);
+    dv::P::burst("particle/manual/chanrao2.plist", _model.get(), {165, 260}, 999, 2);
 }
 
 void Main::plateOut() {
@@ -214,46 +178,18 @@ void Main::loadScrollUI() {
         item->setScale(1);
         items.push_back(item);
     }
-    auto bar = common::Scrollview::create({.mainLayer = this,
-                                           .clipImg = "manualskirt/ui/ui.png",
-                                           .needPreview = false,
-                                           .items = items,
-                                           .itemsSpace = 140,
-                                           .maxperpage = 3,
-                                           .isScroll = true,
-                                           .maxHeight = 320,
-                                           .pos = barPos()});
-    bar->to(this, 100).p(850 + X() + dv::V::w_2(), 230 + Y());
-    bar->bindTouch();
-    dv::D::img("manualskirt/ui/ui2.png")->to(bar, 1000).p(bar->cw() / 2, bar->ch() / 2);
-    for (auto& item : bar->_items) item->_bar = bar;
-    _scrollview = bar;
+    _scrollview = common::loadLeafBar(this, items);
     _stageNow = Stage::Bar;
     scrollviewEnter();
 }
 
 void Main::scrollviewEnter() {
-    auto bar = _scrollview;
-    bar->_cannotMove = true;
-    bar->_touchLock = true;
-    std::weak_ptr<common::Scrollview> weak = bar;
-    bar->enter(
-        [this, weak] {
-            auto b = weak.lock();
-            if (!b || b->isDestroyed()) return;
-            b->preview(0.3f);
-            b->performWithDelay(
-                [this, weak] {
-                    auto open = weak.lock();
-                    if (!open || _finish) return;
-                    open->_touchLock = false;
-                    open->_cannotMove = false;
-                    _stageNow = Stage::Leaves;
-                    _twinerattan->guideLine();
-                },
-                0.3f * 2 * 3);
-        },
-        60);
+    common::enterLeafBar(
+        _scrollview, {}, [this] { return !_finish; },
+        [this] {
+            _stageNow = Stage::Leaves;
+            _twinerattan->guideLine();
+        });
 }
 
 void Main::okEnter() {
@@ -271,20 +207,11 @@ void Main::finish(bool fromFifthSpot) {
         _okBtn->unbindTouch();
         _okBtn->leave();
     }
-    auto bar = _scrollview;
-    if (!bar) {
+    if (!_scrollview) {
         takeshot();
         return;
     }
-    bar->_time = 0.3f;
-    bar->_touchLock = true;
-    bar->_cannotMove = true;
-    std::weak_ptr<common::Scrollview> weak = bar;
-    bar->quit([this, weak] {
-        if (auto b = weak.lock()) b->removeFromParent(true);
-        _scrollview = nullptr;
-        takeshot();
-    });
+    common::quitLeafBar(_scrollview, 0.3f, [this] { takeshot(); });
 }
 
 void Main::takeshot() {
@@ -295,20 +222,13 @@ void Main::takeshot() {
                      dv::A::line({dv::A::moveTo(0.5f, {dv::V::w_2(), _model->py()}), dv::A::fn([this] {
                                       dv::soundEffect::play("23720017");
                                       const eng::Vec2 m = _model->p();
-                                      particleAt(this, "particle/manual/touwancheng.plist", {m.x, m.y + 150}, 999, 2);
+                                      dv::P::burst("particle/manual/touwancheng.plist", this, {m.x, m.y + 150}, 999, 2);
                                   }),
                                   dv::A::delay(0.5f), dv::A::fn([this] {
                                       const eng::Vec2 centre = _twinerattan->worldpoint() - eng::Vec2{0, 40};
-                                      auto mask = iris(this, centre, 1.5f);
-                                      auto follow = mask ? common::PMethod.of(mask)._follow.lock() : nullptr;
-                                      auto enter = dv::A::fn([] { host::game().enterScene("manualskirt", {.stage = 3}); });
-                                      if (!follow) {
-                                          enter.at(this);
-                                          return;
-                                      }
-                                      dv::A::line({dv::A::scaleTo(0.5f, 0.3f), dv::A::delay(0.1f), dv::A::scaleTo(0.3f, 0.4f),
-                                                   dv::A::scaleTo(0.3f, 0), dv::A::delay(0.1f), enter})
-                                          .at(follow);
+                                      common::irisClose(this, centre, 0.3f, 0.4f, [] {
+                                          host::game().enterScene("manualskirt", {.stage = 3});
+                                      });
                                   })})
                          .at(_model);
                  })})

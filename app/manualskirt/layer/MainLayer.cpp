@@ -1,8 +1,11 @@
 #include "app/manualskirt/layer/MainLayer.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
-#include "app/common/constant/PublicMethod.h"
+#include "app/common/bar/LeafBar.h"
+#include "app/common/constant/Iris.h"
 #include "app/common/constant/Screen.h"
 #include "app/manualskirt/node/Flower.h"
 #include "app/manualskirt/node/Frame.h"
@@ -22,28 +25,13 @@
 
 namespace manualskirt {
 
-namespace {
-
 using common::X;
 using common::Y;
 using common::BG;
 
-std::shared_ptr<dv::Sprite> iris(Main* layer, eng::Vec2 centre, float radius) {
-    auto mask = common::PMethod.loadMask({.imgPath = "loading/bg.png", .parent = layer, .pos = centre});
-    if (!mask) return nullptr;
-    mask->setClassName("Iris");
-    if (auto follow = common::PMethod.of(mask)._follow.lock()) follow->setScale(radius);
-    common::PMethod.updateMask(mask);
-    return mask;
-}
-
-}  // namespace
-
 Main::Main() { setClassName("Main"); }
 
-eng::Vec2 Main::barPos() {
-    return X() >= 60 ? eng::Vec2{800 + 2 * X(), 230 + Y()} : eng::Vec2{850 + 2 * X(), 230 + Y()};
-}
+eng::Vec2 Main::barPos() { return common::leafBarPos(); }
 
 void Main::onRender() {
     if (auto* scene = dynamic_cast<Manualskirt*>(getScene())) _stage = scene->_stage;
@@ -137,46 +125,16 @@ std::vector<std::shared_ptr<common::Item>> Main::getItem(const std::string& kind
 }
 
 void Main::loadScrollUI(const std::string& kind) {
-    auto bar = common::Scrollview::create({.mainLayer = this,
-                                           .clipImg = "manualskirt/ui/ui.png",
-                                           .needPreview = false,
-                                           .items = getItem(kind),
-                                           .itemsSpace = 140,
-                                           .maxperpage = 3,
-                                           .isScroll = true,
-                                           .maxHeight = 320,
-                                           .pos = barPos()});
+    auto bar = common::loadLeafBar(this, getItem(kind));
     bar->setClassName(kind == "flower" ? "FlowerBar" : "LeafBar");
-    bar->to(this, 100).p(850 + X() + dv::V::w_2(), 230 + Y());
-    bar->bindTouch();
-    dv::D::img("manualskirt/ui/ui2.png")->to(bar, 1000).p(bar->cw() / 2, bar->ch() / 2);
-    for (auto& item : bar->_items) item->_bar = bar;
     _scrollview = bar;
     scrollviewEnter(kind);
 }
 
 void Main::scrollviewEnter(const std::string& kind) {
-    auto bar = _scrollview;
-    bar->_cannotMove = true;
-    bar->_touchLock = true;
-    std::weak_ptr<common::Scrollview> weak = bar;
-    bar->enter(
-        [this, weak, kind] {
-            auto b = weak.lock();
-            if (!b || b->isDestroyed()) return;
-            b->preview(0.3f);
-            guideLine(kind);
-            b->performWithDelay(
-                [this, weak, kind] {
-                    auto open = weak.lock();
-                    if (!open || _finish || _passage) return;
-                    open->_touchLock = false;
-                    open->_cannotMove = false;
-                    _stageNow = kind == "flower" ? Stage::Flowers : Stage::Leaves;
-                },
-                0.3f * 2 * 3);
-        },
-        60);
+    common::enterLeafBar(
+        _scrollview, [this, kind] { guideLine(kind); }, [this] { return !_finish && !_passage; },
+        [this, kind] { _stageNow = kind == "flower" ? Stage::Flowers : Stage::Leaves; });
 }
 
 void Main::guideLine(const std::string& kind) {
@@ -193,14 +151,7 @@ void Main::nextScrollview(const std::string& kind, float delay) {
     if (_passage || !_scrollview) return;
     _passage = true;
     _stageNow = Stage::Passage;
-    auto bar = _scrollview;
-    bar->_time = 0.3f;
-    bar->_touchLock = true;
-    bar->_cannotMove = true;
-    std::weak_ptr<common::Scrollview> weak = bar;
-    bar->quit(nullptr, [this, weak, kind, delay] {
-        if (auto b = weak.lock()) b->removeFromParent(true);
-        _scrollview = nullptr;
+    common::quitLeafBar(_scrollview, 0.3f, [this, kind, delay] {
         performWithDelay(
             [this, kind] {
                 ++_stage;
@@ -222,19 +173,11 @@ void Main::finishOnce(bool fromFifthSpot) {
         _okBtn->unbindTouch();
         _okBtn->leave();
     }
-    auto bar = _scrollview;
-    if (!bar) {
+    if (!_scrollview) {
         changeSkirt();
         return;
     }
-    bar->_touchLock = true;
-    bar->_cannotMove = true;
-    std::weak_ptr<common::Scrollview> weak = bar;
-    bar->quit(nullptr, [this, weak] {
-        if (auto b = weak.lock()) b->removeFromParent(true);
-        _scrollview = nullptr;
-        changeSkirt();
-    });
+    common::quitLeafBar(_scrollview, std::nullopt, [this] { changeSkirt(); });
 }
 
 void Main::changeSkirt() {
@@ -270,37 +213,12 @@ void Main::enterNext() {
 }
 
 void Main::holeViewClose() {
-    auto mask = iris(this, _pobo->p() + eng::Vec2{0, 100}, 1.5f);
-    auto follow = mask ? common::PMethod.of(mask)._follow.lock() : nullptr;
-    auto enter = dv::A::fn([] { host::game().enterScene("manualheadwear"); });
-    if (!follow) {
-        enter.at(this);
-        return;
-    }
-    dv::A::line({dv::A::scaleTo(0.5f, 0.27f), dv::A::delay(0.1f), dv::A::scaleTo(0.3f, 0.3f), dv::A::scaleTo(0.3f, 0),
-                 dv::A::delay(0.1f), enter})
-        .at(follow);
+    common::irisClose(this, _pobo->p() + eng::Vec2{0, 100}, 0.27f, 0.3f,
+                      [] { host::game().enterScene("manualheadwear"); });
 }
 
 void Main::holeViewOpen(std::function<void()> callback) {
-    auto cover = dv::D::img("loading/bg.png");
-    cover->setClassName("Cover");
-    cover->to(this, 100).p(dv::V::w_2(), dv::V::h_2()).scale(BG());
-    auto mask = iris(this, _pobo->p() + eng::Vec2{0, 150}, 0);
-    auto follow = mask ? common::PMethod.of(mask)._follow.lock() : nullptr;
-    if (!follow) {
-        cover->removeFromParent(true);
-        return;
-    }
-    dv::A::line({dv::A::fn([c = eng::Node::Weak(cover)] {
-                     if (auto n = c.lock()) n->removeFromParent(true);
-                 }),
-                 dv::A::easing("backout", dv::A::scaleTo(2.5f, 1.5f)), dv::A::fn([m = eng::Node::Weak(mask), f = follow->weak(), callback] {
-                     if (callback) callback();
-                     if (auto n = m.lock()) n->removeFromParent(true);
-                     if (auto n = f.lock()) n->removeFromParent(true);
-                 })})
-        .at(follow);
+    common::irisOpen(this, _pobo->p() + eng::Vec2{0, 150}, 100, std::move(callback));
 }
 
 void Main::encourage() {

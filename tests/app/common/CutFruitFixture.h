@@ -101,7 +101,6 @@ protected:
     void SetUp() override {
         kit::Fixture::SetUp();
         old = dv::registerScene("cutfruittest", dv::sceneEntry<CutScene, Owner>());
-        CUTCOUNT = 1;
         enterCutting();
     }
     // Shows a fresh cutting scene; its owner builds the cutting layer as it renders.
@@ -115,7 +114,6 @@ protected:
         kit::Fixture::TearDown();
         Owner::keptLayer = Owner::removeOnCutOver = false;
         dv::restoreScene("cutfruittest", std::move(old));
-        CUTCOUNT = 1;
     }
 
     // The owner's one guide-hand slot.

@@ -11,31 +11,17 @@
 #include "framework/Screen.h"
 #include "tests/app/manualcollect/CollectKit.h"
 #include "tests/kit/BarPixels.h"
+#include "tests/kit/Drawn.h"
 #include "tests/kit/Shapes.h"
 
 namespace manualcollect::test {
 namespace {
 
-class BasketAtShape : public CollectFixture, public ::testing::WithParamInterface<kit::Shape> {
+class BasketAtShape : public kit::AtShape<CollectFixture> {
 protected:
-    void SetUp() override {
-        CollectFixture::SetUp();
-        kit::useShape(GetParam());
-        gl = eng::Headless::create(GetParam().w, GetParam().h);
-        if (gl) gl->renderer->setClearColor(kit::kClearColour);
-    }
-    void TearDown() override {
-        CollectFixture::TearDown();
-        gl.reset();
-    }
-    [[nodiscard]] eng::Image draw() {
-        gl->renderer->renderFrame();
-        return gl->renderer->readPixels();
-    }
     static bool near(eng::Color4B c, int r, int g, int b, int tol = 10) {
         return std::abs(c.r - r) <= tol && std::abs(c.g - g) <= tol && std::abs(c.b - b) <= tol;
     }
-    std::unique_ptr<eng::Headless> gl;
 };
 
 TEST_P(BasketAtShape, TheBasketStandsInsideTheWindowWithGrassOnlyAtItsFoot) {

@@ -8,18 +8,13 @@
 #include "engine/render/Headless.h"
 #include "framework/Screen.h"
 #include "tests/app/manualcollect/CollectKit.h"
+#include "tests/kit/Drawn.h"
 
 namespace manualcollect::test {
 namespace {
 
-class Meadow : public CollectFixture {
+class Meadow : public kit::DrawnSuite<CollectFixture> {
 protected:
-    static void SetUpTestSuite() { gl() = eng::Headless::create(1024, 768); }
-    static void TearDownTestSuite() { gl().reset(); }
-    static std::unique_ptr<eng::Headless>& gl() {
-        static std::unique_ptr<eng::Headless> h;
-        return h;
-    }
     // The drawn colour at a screen point.
     static eng::Color4B at(const eng::Image& img, Vec2 p) {
         const int x = static_cast<int>(p.x * static_cast<float>(img.width) / dv::V::w());

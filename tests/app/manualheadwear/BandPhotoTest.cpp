@@ -12,18 +12,13 @@
 #include "engine/render/Headless.h"
 #include "tests/app/manualheadwear/HeadwearKit.h"
 #include "tests/kit/BarPixels.h"
+#include "tests/kit/Drawn.h"
 
 namespace manualheadwear::test {
 namespace {
 
-class BandPhoto : public HeadwearFixture {
+class BandPhoto : public kit::DrawnSuite<HeadwearFixture> {
 protected:
-    static void SetUpTestSuite() { gl() = eng::Headless::create(1024, 768); }
-    static void TearDownTestSuite() { gl().reset(); }
-    static std::unique_ptr<eng::Headless>& gl() {
-        static std::unique_ptr<eng::Headless> h;
-        return h;
-    }
     static eng::Color4B at(const eng::Image& img, eng::Rect r, Vec2 screen) {
         const int x = static_cast<int>(screen.x - r.origin.x);
         const int y = static_cast<int>(r.origin.y + r.size.height - screen.y);

@@ -67,12 +67,6 @@ protected:
         drag(center(it), fingerFor(it, target), 10);
         advance(0.5f);
     }
-    [[nodiscard]] static int entriesOf(const std::string& name) {
-        int n = 0;
-        for (const auto& e : host::game().entries())
-            if (e.name == name) ++n;
-        return n;
-    }
 };
 
 }  // namespace manualheadwear::test

@@ -7,23 +7,14 @@
 
 #include "engine/render/Headless.h"
 #include "tests/app/manualheadwear/HeadwearKit.h"
+#include "tests/kit/Drawn.h"
 #include "tests/kit/Shapes.h"
 
 namespace manualheadwear::test {
 namespace {
 
-class RoomAtShape : public HeadwearFixture, public ::testing::WithParamInterface<kit::Shape> {
+class RoomAtShape : public kit::AtShape<HeadwearFixture> {
 protected:
-    void SetUp() override {
-        HeadwearFixture::SetUp();
-        kit::useShape(GetParam());
-        gl = eng::Headless::create(GetParam().w, GetParam().h);
-        if (gl) gl->renderer->setClearColor(kit::kClearColour);
-    }
-    void TearDown() override {
-        HeadwearFixture::TearDown();
-        gl.reset();
-    }
     // The first window pixel that shows the clear colour, or "".
     [[nodiscard]] std::string uncovered() {
         gl->renderer->renderFrame();
@@ -37,7 +28,6 @@ protected:
             }
         return "";
     }
-    std::unique_ptr<eng::Headless> gl;
 };
 
 TEST_P(RoomAtShape, WallAndFloorCoverTheWindowBeforeAndAfterTheZoom) {

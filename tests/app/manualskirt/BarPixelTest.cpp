@@ -11,27 +11,14 @@
 #include "framework/Screen.h"
 #include "tests/app/manualskirt/SkirtKit.h"
 #include "tests/kit/BarPixels.h"
+#include "tests/kit/Drawn.h"
 #include "tests/kit/Shapes.h"
 
 namespace manualskirt::test {
 namespace {
 
-class BarAtShape : public SkirtFixture, public ::testing::WithParamInterface<kit::Shape> {
+class BarAtShape : public kit::AtShape<SkirtFixture> {
 protected:
-    void SetUp() override {
-        SkirtFixture::SetUp();
-        kit::useShape(GetParam());
-        gl = eng::Headless::create(GetParam().w, GetParam().h);
-        if (gl) gl->renderer->setClearColor(kit::kClearColour);
-    }
-    void TearDown() override {
-        SkirtFixture::TearDown();
-        gl.reset();
-    }
-    [[nodiscard]] eng::Image draw() {
-        gl->renderer->renderFrame();
-        return gl->renderer->readPixels();
-    }
     [[nodiscard]] static eng::Sprite* pot() {
         for (auto& c : main()->getChildren())
             if (auto* s = dynamic_cast<eng::Sprite*>(c.get());
@@ -39,7 +26,6 @@ protected:
                 return s;
         return nullptr;
     }
-    std::unique_ptr<eng::Headless> gl;
 };
 
 TEST_P(BarAtShape, TheFlowerPotStandsInTheRoomAndNotUnderTheBar) {

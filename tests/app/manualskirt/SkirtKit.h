@@ -68,12 +68,6 @@ protected:
         drag(kit::Fixture::center(it), flowerFinger(it, target), 10);
         advance(0.6f);
     }
-    [[nodiscard]] static int entriesOf(const std::string& name) {
-        int n = 0;
-        for (const auto& e : host::game().entries())
-            if (e.name == name) ++n;
-        return n;
-    }
 };
 
 }  // namespace manualskirt::test

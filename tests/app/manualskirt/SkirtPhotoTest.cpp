@@ -11,18 +11,13 @@
 #include "framework/Screen.h"
 #include "tests/app/manualskirt/SkirtKit.h"
 #include "tests/kit/BarPixels.h"
+#include "tests/kit/Drawn.h"
 
 namespace manualskirt::test {
 namespace {
 
-class SkirtPhoto : public SkirtFixture {
+class SkirtPhoto : public kit::DrawnSuite<SkirtFixture> {
 protected:
-    static void SetUpTestSuite() { gl() = eng::Headless::create(1024, 768); }
-    static void TearDownTestSuite() { gl().reset(); }
-    static std::unique_ptr<eng::Headless>& gl() {
-        static std::unique_ptr<eng::Headless> h;
-        return h;
-    }
     static eng::Color4B at(const eng::Image& img, eng::Rect r, Vec2 screen) {
         const int x = std::clamp(static_cast<int>(screen.x - r.origin.x), 0, img.width - 1);
         const int y = std::clamp(static_cast<int>(r.origin.y + r.size.height - screen.y), 0, img.height - 1);

@@ -8,30 +8,15 @@
 #include "engine/render/Headless.h"
 #include "framework/Screen.h"
 #include "tests/app/pumpkincook/CookKit.h"
+#include "tests/kit/Drawn.h"
 
 namespace {
 
 using eng::Vec2;
 using pumpkincook::Stage;
 
-class CookDrawn : public cookkit::Fixture {
+class CookDrawn : public kit::DrawnSuite<cookkit::Fixture> {
 protected:
-    static void SetUpTestSuite() { gl() = eng::Headless::create(1024, 768); }
-    static void TearDownTestSuite() { gl().reset(); }
-    static std::unique_ptr<eng::Headless>& gl() {
-        static std::unique_ptr<eng::Headless> h;
-        return h;
-    }
-    static eng::Color4B at(const eng::Image& img, Vec2 p) {
-        const float k = static_cast<float>(img.width) / dv::V::w();
-        const int x = static_cast<int>(p.x * k), y = img.height - 1 - static_cast<int>(p.y * k);
-        const uint8_t* c = &img.rgba[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4];
-        return {c[0], c[1], c[2], c[3]};
-    }
-    static eng::Image frame() {
-        gl()->renderer->renderFrame();
-        return gl()->renderer->readPixels();
-    }
     static bool near(eng::Color4B got, eng::Color3B want, int tol = 8) {
         return std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol;
     }

@@ -29,15 +29,6 @@ using eng::Vec2;
 
 class Fixture : public kit::Fixture {
 protected:
-    void SetUp() override {
-        kit::Fixture::SetUp();
-        common::CUTCOUNT = 1;
-    }
-    void TearDown() override {
-        kit::Fixture::TearDown();
-        common::CUTCOUNT = 1;
-    }
-
     // Enters the scene; with `play`, waits until the intro has handed over and the pumpkin
     // has landed.
     void enter(bool play = true) {

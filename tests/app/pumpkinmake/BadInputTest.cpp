@@ -93,17 +93,7 @@ TEST_F(PumpkinBadInput, UnknownVoiceLengthsTakeTheFallbacks) {
     EXPECT_EQ(main->ingredients().voice(), 0u);
 }
 
-class LongMonkey : public kit::Fixture, public ::testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override {
-        kit::Fixture::SetUp();
-        common::CUTCOUNT = 1;
-    }
-    void TearDown() override {
-        kit::Fixture::TearDown();
-        common::CUTCOUNT = 1;
-    }
-};
+class LongMonkey : public kit::Fixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LongMonkey, StaysTwoMinutesInTheScene) {
     const kit::MonkeyReport r = kit::runMonkey(GetParam(), {}, 120, 7, true);

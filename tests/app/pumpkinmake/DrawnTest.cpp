@@ -9,22 +9,13 @@
 #include "framework/Screen.h"
 #include "tests/app/pumpkinmake/MakeKit.h"
 #include "tests/kit/BarPixels.h"
+#include "tests/kit/Drawn.h"
 #include "tests/kit/Shapes.h"
 
 namespace {
 
-class BatterAtShape : public makekit::Fixture, public ::testing::WithParamInterface<kit::Shape> {
+class BatterAtShape : public kit::AtShape<makekit::Fixture> {
 protected:
-    void SetUp() override {
-        makekit::Fixture::SetUp();
-        kit::useShape(GetParam());
-        gl = eng::Headless::create(GetParam().w, GetParam().h);
-        if (gl) gl->renderer->setClearColor(kit::kClearColour);
-    }
-    void TearDown() override {
-        makekit::Fixture::TearDown();
-        gl.reset();
-    }
     // The plate's colour (236, 236, 242) on the window's last column, on any row the plate
     // spans at its height.
     [[nodiscard]] std::string plateOnTheRightEdge() {
@@ -37,7 +28,6 @@ protected:
         }
         return "";
     }
-    std::unique_ptr<eng::Headless> gl;
 };
 
 TEST_P(BatterAtShape, TheCrustPlateLeavesTheWindowWholeAfterTheFourthCrust) {

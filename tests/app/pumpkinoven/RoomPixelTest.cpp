@@ -15,6 +15,7 @@
 #include "framework/Screen.h"
 #include "host/Game.h"
 #include "tests/kit/BarPixels.h"
+#include "tests/kit/Drawn.h"
 #include "tests/kit/Kit.h"
 #include "tests/kit/Shapes.h"
 #include "tests/play/PumpkinBakeRoad.h"
@@ -25,26 +26,12 @@ using bakeroad::BakeRoad;
 using eng::Vec2;
 using pumpkinoven::Stage;
 
-class OvenRoomAtShape : public kit::Fixture, public ::testing::WithParamInterface<kit::Shape> {
+class OvenRoomAtShape : public kit::AtShape<kit::Fixture> {
 protected:
-    void SetUp() override {
-        kit::Fixture::SetUp();
-        kit::useShape(GetParam());
-        gl = eng::Headless::create(GetParam().w, GetParam().h);
-        if (gl) gl->renderer->setClearColor(kit::kClearColour);
-    }
-    void TearDown() override {
-        kit::Fixture::TearDown();
-        gl.reset();
-    }
     template <class F>
     bool until(F done, float seconds) {
         for (int f = 0; f < static_cast<int>(seconds * 60) && !done(); ++f) step();
         return done();
-    }
-    [[nodiscard]] eng::Image draw() {
-        gl->renderer->renderFrame();
-        return gl->renderer->readPixels();
     }
     // The picture a bone of the heroine shows (the bone's joint holds it), while it shows.
     [[nodiscard]] static eng::Sprite* picture(const std::string& bone) {
@@ -110,7 +97,6 @@ protected:
             }
         return "";
     }
-    std::unique_ptr<eng::Headless> gl;
     BakeRoad road;
 };
 

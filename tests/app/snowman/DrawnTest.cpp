@@ -9,6 +9,7 @@
 #include "framework/Screen.h"
 #include "tests/app/snowman/SnowmanFixture.h"
 #include "tests/kit/BarPixels.h"
+#include "tests/kit/Drawn.h"
 #include "tests/kit/Shapes.h"
 
 namespace snowman::test {
@@ -16,22 +17,8 @@ namespace {
 
 using eng::Vec2;
 
-class SnowmanDrawn : public SnowmanFixture, public ::testing::WithParamInterface<kit::Shape> {
+class SnowmanDrawn : public kit::AtShape<SnowmanFixture> {
 protected:
-    void SetUp() override {
-        SnowmanFixture::SetUp();
-        kit::useShape(GetParam());
-        gl = eng::Headless::create(GetParam().w, GetParam().h);
-        if (gl) gl->renderer->setClearColor(kit::kClearColour);
-    }
-    void TearDown() override {
-        SnowmanFixture::TearDown();
-        gl.reset();
-    }
-    eng::Image frame() {
-        gl->renderer->renderFrame();
-        return gl->renderer->readPixels();
-    }
     // Pixels of the clear colour, counted on every second row and column.
     static int uncovered(const eng::Image& img) {
         int n = 0;
@@ -42,7 +29,6 @@ protected:
             }
         return n;
     }
-    std::unique_ptr<eng::Headless> gl;
 };
 
 // The snow ground's colour (245, 250, 255), within the filter's blur.
@@ -59,7 +45,7 @@ TEST_P(SnowmanDrawn, TheWorldCoversTheWindowOnBothScreensAndThroughThePan) {
     for (const Moment m : {Moment{"screen 1", 0}, Moment{"mid-pan", 1}, Moment{"screen 2", 1.2f}}) {
         SCOPED_TRACE(m.what);
         advance(m.after);
-        const eng::Image img = frame();
+        const eng::Image img = draw();
         ASSERT_EQ(img.width, GetParam().w);
         EXPECT_EQ(uncovered(img), 0);
         // The bottom row is snow from edge to edge: each ground spans its whole screen, down

@@ -32,24 +32,9 @@ protected:
     [[nodiscard]] Glove* glove(int i) const { return popup()->_glove[static_cast<size_t>(i - 1)].get(); }
     [[nodiscard]] Vec2 outline(int hand) const { return popup()->_dottedlinePos[static_cast<size_t>(hand - 1)]; }
 
-    void grab(int i) {
-        finger_ = center(glove(i));
-        start_ = glove(i)->p();
-        down(0, finger_);
-        step();
-        last_ = finger_;
-    }
+    void grab(int i) { holdTool(glove(i)); }
     // Moves the finger so that the glove's finger-derived place is `place` (popup frame).
-    void moveGloveTo(Vec2 place) {
-        last_ = finger_ + (place - start_);
-        move(0, last_);
-        step();
-    }
-    void release() {
-        up(0, last_);
-        step();
-    }
-    Vec2 finger_, start_, last_;
+    void moveGloveTo(Vec2 place) { moveToolTo(place); }
 };
 
 struct ReachCase {

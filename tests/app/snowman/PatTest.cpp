@@ -31,19 +31,9 @@ protected:
     // Drags the shovel so that its place as computed from the finger is `place`; the
     // finger stays down.
     void grabAndMoveTo(Vec2 place) {
-        finger_ = center(shovel());
-        start_ = shovel()->p();
-        down(0, finger_);
-        step();
-        last_ = finger_ + (place - start_);
-        move(0, last_);
-        step();
+        holdTool(shovel());
+        moveToolTo(place);
     }
-    void release() {
-        up(0, last_);
-        step();
-    }
-    Vec2 finger_, start_, last_;
 };
 
 struct ReachCase {

@@ -23,6 +23,29 @@ protected:
     [[nodiscard]] static Main* main() { return layerOf<Main>(); }
     // A place of the stage frame as a screen point.
     [[nodiscard]] static eng::Vec2 stage(eng::Vec2 place) { return main()->_leftNode->convertToWorldSpace(place); }
+
+    // A finger held on a tool that follows it by the finger's travel: `holdTool` puts it down on
+    // the tool's centre, `moveToolTo` moves it so that the tool's place in its parent would be
+    // `place`, `release` lifts it where it is.
+    void holdTool(const eng::Node* tool) {
+        finger_ = center(tool);
+        start_ = tool->getPosition();
+        down(0, finger_);
+        step();
+        last_ = finger_;
+    }
+    void moveToolTo(eng::Vec2 place) {
+        last_ = finger_ + (place - start_);
+        move(0, last_);
+        step();
+    }
+    void release() {
+        up(0, last_);
+        step();
+    }
+
+private:
+    eng::Vec2 finger_, start_, last_;
 };
 
 }  // namespace snowman::test

@@ -35,21 +35,8 @@ protected:
     [[nodiscard]] static Vec2 onPile(int d) { return pile(d)->p() + Vec2{0, 150}; }
 
     // Puts a finger on the broom; later moves place the broom by the finger's travel.
-    void grab() {
-        finger_ = center(broom());
-        start_ = broom()->p();
-        down(0, finger_);
-        step();
-    }
-    void moveBroomTo(Vec2 place) {
-        last_ = finger_ + (place - start_);
-        move(0, last_);
-        step();
-    }
-    void release() {
-        up(0, last_);
-        step();
-    }
+    void grab() { holdTool(broom()); }
+    void moveBroomTo(Vec2 place) { moveToolTo(place); }
     // One stroke on pile d: two moves on the same spot (no displacement counts as toward
     // the centre).
     void stroke(int d) {
@@ -57,8 +44,6 @@ protected:
         moveBroomTo(at);
         moveBroomTo(at);
     }
-
-    Vec2 finger_, start_, last_;
 };
 
 // The share of box a that box b leaves uncovered.

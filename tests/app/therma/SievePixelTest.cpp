@@ -10,6 +10,7 @@
 #include "framework/Screen.h"
 #include "tests/app/therma/ThermaFixture.h"
 #include "tests/kit/BarPixels.h"
+#include "tests/kit/Drawn.h"
 #include "tests/kit/Shapes.h"
 
 namespace therma::test {
@@ -17,18 +18,8 @@ namespace {
 
 using eng::Vec2;
 
-class SieveAtShape : public ThermaFixture, public ::testing::WithParamInterface<kit::Shape> {
+class SieveAtShape : public kit::AtShape<ThermaFixture> {
 protected:
-    void SetUp() override {
-        ThermaFixture::SetUp();
-        kit::useShape(GetParam());
-        gl = eng::Headless::create(GetParam().w, GetParam().h);
-        if (gl) gl->renderer->setClearColor(kit::kClearColour);
-    }
-    void TearDown() override {
-        ThermaFixture::TearDown();
-        gl.reset();
-    }
     // Start stage 3: the popup opens after the suggestion and the sieve slides in.
     bool toSieve() {
         if (!toQuick({.stage = 3})) return false;
@@ -36,7 +27,6 @@ protected:
         advance(1.1f);
         return main()->eggs().sieve() && main()->eggs().sieve()->numberOfRunningActions() == 0;
     }
-    std::unique_ptr<eng::Headless> gl;
 };
 
 // The colours an egg shows in the sieve: a light or a dark one, seen bare or through the

@@ -11,6 +11,7 @@
 #include "framework/Framework.h"
 #include "host/Game.h"
 #include "tests/kit/BarPixels.h"
+#include "tests/kit/Drawn.h"
 #include "tests/kit/Kit.h"
 #include "tests/kit/Shapes.h"
 
@@ -18,23 +19,12 @@ namespace {
 
 using eng::Vec2;
 
-class ServingDrawn : public kit::Fixture, public ::testing::WithParamInterface<kit::Shape> {
+class ServingDrawn : public kit::AtShape<kit::Fixture> {
 protected:
-    void SetUp() override {
-        kit::Fixture::SetUp();
-        kit::useShape(GetParam());
-        gl = eng::Headless::create(GetParam().w, GetParam().h);
-        if (gl) gl->renderer->setClearColor(kit::kClearColour);
-    }
-    void TearDown() override {
-        kit::Fixture::TearDown();
-        gl.reset();
-    }
     [[nodiscard]] static warmsoup::Main* main() {
         auto* s = dynamic_cast<dv::Scene*>(eng::Director::get().getRunningScene());
         return s ? s->getMainLayer<warmsoup::Main>() : nullptr;
     }
-    std::unique_ptr<eng::Headless> gl;
 };
 
 bool near(eng::Color4B c, int r, int g, int b) {

@@ -23,15 +23,6 @@ namespace soupkit {
 
 class Fixture : public kit::Fixture {
 protected:
-    void SetUp() override {
-        kit::Fixture::SetUp();
-        common::CUTCOUNT = 1;
-    }
-    void TearDown() override {
-        kit::Fixture::TearDown();
-        common::CUTCOUNT = 1;
-    }
-
     // A window 1024 x 1024: the design's 768 rows sit 128 above the bottom edge.
     static void tallWindow() {
         host::fitWindow(host::settings(), 1024, 1024);
