@@ -74,6 +74,12 @@ void Main::streakTo(Vec2 p, bool fresh) {
     streak->setPosition(p);
 }
 
+void Main::stopSpoonVoice() {
+    if (!_spoonVoice) return;
+    sound::stopSound(_spoonVoice);
+    _spoonVoice = 0;
+}
+
 bool Main::inSwipeZone(Vec2 p) const {
     auto zone = _linemask.lock();
     return eng::alive(zone) && zone->getBoundingBox().contains(convertToNodeSpace(p));

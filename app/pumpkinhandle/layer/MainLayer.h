@@ -55,23 +55,34 @@ public:
     // The blade trail starts afresh at the finger / follows it, while it is open.
     void streakTo(eng::Vec2 p, bool fresh);
 
+    // The pumpkin holds a touch of its own (set at its touch-began, cleared at its touch-end);
+    // while it does, the layer's own stroke is refused.
+    void setTouchInPumpkin(bool held) { _isTouchInPumpkin = held; }
+    [[nodiscard]] bool isTouchInPumpkin() const { return _isTouchInPumpkin; }
+    // The lid has risen: the blade trail no longer follows the finger.
+    void closeStreak() { _streakopen = false; }
+    // The spoon's voice has started; the smoke cuts it off (stopSpoonVoice).
+    void setSpoonVoice(dv::SoundHandle voice) { _spoonVoice = voice; }
+    void stopSpoonVoice();
+    [[nodiscard]] dv::SoundHandle spoonVoice() const { return _spoonVoice; }
+
     [[nodiscard]] Stage stage() const { return _stage; }
     void setStage(Stage s) { _stage = s; }
 
     bool _starplay = false;
-    bool _streakopen = false;
-    bool _isTouchInPumpkin = false;
     bool _moveInPumpkin = false;
     std::weak_ptr<dv::ColorNode> _linemask;
     std::weak_ptr<dv::Sprite> _plank;
     std::weak_ptr<Pumpkin> _pumpkin;
     std::weak_ptr<Spoon> _spoon;
-    dv::SoundHandle _spoonVoice = 0;
     std::weak_ptr<common::CutFruitLayer> _cutFruitLayer;
     std::weak_ptr<dv::Sprite> _plate;
     std::vector<std::weak_ptr<Block>> _foodTab;
 
 private:
+    bool _streakopen = false;
+    bool _isTouchInPumpkin = false;
+    dv::SoundHandle _spoonVoice = 0;
     Stage _stage = Stage::Waiting;
     bool _blocksShown = false;
 };

@@ -70,7 +70,7 @@ TouchBegan Pumpkin::onTouchBegan(float x, float y) {
     _beginp = x;
     _dis = 0;
     removeLine();
-    _layer->_isTouchInPumpkin = true;
+    _layer->setTouchInPumpkin(true);
     _layer->streakTo({x, y}, true);
     return true;
 }
@@ -94,7 +94,7 @@ void Pumpkin::onTouchEnded(float, float) {
         loadCutLine();
         _islock = false;
     }
-    _layer->_isTouchInPumpkin = false;
+    _layer->setTouchInPumpkin(false);
 }
 
 void Pumpkin::broken() {
@@ -106,7 +106,7 @@ void Pumpkin::broken() {
     if (!eng::alive(up)) return;
     Main* layer = _layer;
     A::line({A::delay(0.2f), A::fn([] { soundEffect::play("23723002"); }), A::moveBy(0.1f, {0, 60}),
-             A::fn([layer] { layer->_streakopen = false; }), A::delay(0.3f), A::moveBy(0.3f, {V::w_2() + 200, 0}),
+             A::fn([layer] { layer->closeStreak(); }), A::delay(0.3f), A::moveBy(0.3f, {V::w_2() + 200, 0}),
              A::fn([layer] { layer->loadSpoon(); }), A::remove()})
         .at(up);
 }
@@ -123,10 +123,7 @@ void Pumpkin::loadSmoke() {
     auto smoke = D::img("pumpkinhandle/smoke/01.png");
     smoke->to(layer, 1999).p(488.5f + host::settings().X_OFFSET, 231);
     soundEffect::play("23723005");
-    if (layer->_spoonVoice) {
-        sound::stopSound(layer->_spoonVoice);
-        layer->_spoonVoice = 0;
-    }
+    layer->stopSpoonVoice();
     soundVoice::play("237227");
     layer->performWithDelay([] { soundVoice::play("237161"); },
                             static_cast<float>(soundVoice::getVoiceTime("v237227", 2)));

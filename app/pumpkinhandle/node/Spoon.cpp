@@ -36,7 +36,7 @@ void Spoon::actionIn() {
     A::line({A::easing("backout", A::moveTo(0.5f, _iniP)), A::fn([this] {
                  _isLock = false;
                  common::PMethod.openGuide(this);
-                 _layer->_spoonVoice = soundVoice::play("237160");
+                 _layer->setSpoonVoice(soundVoice::play("237160"));
              })})
         .at(this);
 }

@@ -22,14 +22,14 @@ TEST_F(PumpkinSlash, OnThePumpkinMoreThanThirtyPointsOpensAtOnceAndThirtyBringTh
         down(0, at);
         step();
         EXPECT_FALSE(lineShown()) << "the line goes at the touch";
-        EXPECT_TRUE(main->_isTouchInPumpkin);
+        EXPECT_TRUE(main->isTouchInPumpkin());
         move(0, at + Vec2{c.dx, 0});
         step();
         EXPECT_EQ(pumpkin()->_isbroken, c.opens) << "before the finger lifts";
         EXPECT_EQ(main->stage() == Stage::LidOff, c.opens);
         up(0, at + Vec2{c.dx, 0});
         step();
-        EXPECT_FALSE(main->_isTouchInPumpkin);
+        EXPECT_FALSE(main->isTouchInPumpkin());
         if (!c.opens) {
             // The line is back, still clear; it starts to show 0.5 s later.
             ASSERT_TRUE(lineShown());
@@ -114,7 +114,7 @@ TEST_F(PumpkinSlash, ASecondFingerIsRefusedWhileOneHoldsThePumpkin) {
     EXPECT_FALSE(pumpkin()->_isbroken);
     up(0, c);
     step();
-    EXPECT_FALSE(main->_isTouchInPumpkin);
+    EXPECT_FALSE(main->isTouchInPumpkin());
 }
 
 TEST_F(PumpkinSlash, TouchesBeforeThePumpkinHasLandedDoNothingAndTheTrailStaysPut) {

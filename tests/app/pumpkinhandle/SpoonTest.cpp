@@ -100,7 +100,7 @@ TEST_F(PumpkinSpoon, TheSpoonsVoiceIsCutAtTheSmokeAndTheNextFollowsTheLineBefore
             mixer.setLength("v237160", 20);  // still speaking when the smoke comes
         }
         toSpoon();
-        const auto voice = main->_spoonVoice;
+        const auto voice = main->spoonVoice();
         ASSERT_NE(voice, 0u);
         ASSERT_TRUE(road.scoop()) << road.failure;
         EXPECT_FALSE(mixer.isPlaying(voice)) << "cut off at the smoke";
