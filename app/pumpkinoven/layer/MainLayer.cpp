@@ -262,6 +262,12 @@ void Main::stopGuide() {
     _guideCookie = {};
 }
 
+void Main::cookieEaten() {
+    if (++_eatTime < 4) return;
+    _isfinish = true;
+    stopGuide();
+}
+
 void Main::enterNext() {
     hotUpdate::reset();
     host::game().enterScene("select", {.id = 8}, "fade", 0.5f, eng::Color3B{255, 255, 255});

@@ -55,12 +55,15 @@ public:
     void stopGuide();
     void enterNext();
 
+    // A cookie has been fed: counts it in `_eatTime`; the fourth ends the feeding (`_isfinish`)
+    // and stops the guide.
+    void cookieEaten();
+    [[nodiscard]] bool isFinish() const { return _isfinish; }
+
     [[nodiscard]] Stage stage() const { return _isfinish ? Stage::Finish : _stageNow; }
 
-    int _eatTime = 0;
     bool _cookiesLock = true;
     bool _hadAd = true;
-    bool _isfinish = false;
     eng::ActionHandle _guideCookie;
     std::weak_ptr<dv::Sprite> _bg, _oven;
     std::weak_ptr<dv::Sprite> _door, _mould, _mould2, _mask, _button;
@@ -75,6 +78,8 @@ public:
     std::vector<std::weak_ptr<Cookie>> _cookies;
 
 private:
+    int _eatTime = 0;
+    bool _isfinish = false;
     Stage _stageNow = Stage::Building;
 };
 

@@ -63,10 +63,7 @@ void Cookie::backToIniP() {
 void Cookie::jumpToMouth() {
     Sprite* help = live(_layer->_helpnode);
     const eng::Vec2 to = help ? help->worldpoint() : p();
-    if (++_layer->_eatTime >= 4) {
-        _layer->_isfinish = true;
-        _layer->stopGuide();
-    }
+    _layer->cookieEaten();
     A::line({A::jumpTo(0.3f, _layer->convertToNodeSpace(to), 100, 1), A::hide(), A::fn([this] {
                  if (Pobo* pobo = live(_layer->_pobo)) pobo->swallowSoup();
              })})

@@ -90,7 +90,7 @@ TEST_F(Oven, AMissIsRetakenAfterTheJumpHomeAndTheHandComesTwoSecondsLaterButNeve
         EXPECT_FALSE(handShown());
         advance(1.2f);
     }
-    EXPECT_TRUE(main->_isfinish);
+    EXPECT_TRUE(main->isFinish());
     advance(4);
     EXPECT_FALSE(handShown());
 }
