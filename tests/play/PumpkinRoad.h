@@ -153,7 +153,7 @@ public:
 
     // Presses the stove's switch once it takes a press.
     bool pressSwitch() {
-        if (!wait([] { return cooker() && (!cooker()->_stoveLock || cooker()->isBarInHot()); }, 3, "the switch free"))
+        if (!wait([] { return cooker() && (!cooker()->stoveLocked() || cooker()->isBarInHot()); }, 3, "the switch free"))
             return false;
         auto* stove = live(cooker()->_stove);
         if (!check(stove && stove->_button, "no switch")) return false;
@@ -248,7 +248,7 @@ public:
                 // Lit, the switch is pressed once the bar is over its hot mark (the press ends it).
                 const bool hot = m->isBarInHot();
                 if (m->stage() == Stage::Lit && !hot) return false;
-                if (!stove || !stove->_button || (m->_stoveLock && !hot) || m->_cookingOver) return false;
+                if (!stove || !stove->_button || (m->stoveLocked() && !hot) || m->_cookingOver) return false;
                 tap(center(stove->_button.get()));
                 advance(0.2f);
                 return true;

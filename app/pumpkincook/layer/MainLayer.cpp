@@ -61,6 +61,15 @@ void Main::onExitTransitionStart() {
     }
 }
 
+void Main::startLidSound() {
+    if (!_lidSound) _lidSound = soundEffect::play("23723018");
+}
+
+void Main::fadeGasSound(eng::Node* by) {
+    if (_gasSound) soundEffect::soundSlow(_gasSound, 0, 0.2, by);
+    _gasSound = 0;
+}
+
 void Main::cooking() {
     // A fresh run: the paused one, if any, is dropped with the layer's pause.
     stopCooking();

@@ -52,17 +52,24 @@ public:
     [[nodiscard]] bool isBarInHot() const;
     void loadMask();
 
+    // The switch refuses presses while the stove is locked: before the lid is on, and while the
+    // switch frames run (a finishing press is still taken, see isBarInHot).
+    void lockStove() { _stoveLock = true; }
+    void unlockStove() { _stoveLock = false; }
+    [[nodiscard]] bool stoveLocked() const { return _stoveLock; }
+    // The lid's first light rattle starts its rattle sound, once per scene.
+    void startLidSound();
+    // The steam stops: its sound fades to silence in 0.2 s (run on `by`) and is forgotten.
+    void fadeGasSound(eng::Node* by);
+
     [[nodiscard]] Stage stage() const { return _stage; }
     void setStage(Stage s) { _stage = s; }
     // Ticks of the running cooking run so far (0 before the first).
     [[nodiscard]] int ticks() const { return _tick; }
 
-    bool _stoveLock = true;
     bool _cookingOver = false;
     std::optional<eng::ActionHandle> _cookingTimer;
     dv::SoundHandle _handle = 0;
-    dv::SoundHandle _gasSound = 0;
-    dv::SoundHandle _lidSound = 0;
     std::weak_ptr<dv::Sprite> _hand;
     std::weak_ptr<Bar> _progressBar;
     std::weak_ptr<Pot> _pot;
@@ -71,6 +78,9 @@ public:
     std::weak_ptr<dv::ColorNode> _mask;
 
 private:
+    bool _stoveLock = true;
+    dv::SoundHandle _gasSound = 0;
+    dv::SoundHandle _lidSound = 0;
     Stage _stage = Stage::PlateComing;
     int _tick = 0;
     bool _barStarted = false;

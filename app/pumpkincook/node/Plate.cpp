@@ -89,7 +89,7 @@ void Cloud::jumpToPot() {
                  common::PMethod.resetParent(this, pot, 2);
                  shake();
                  foodShake();
-                 _layer->_stoveLock = true;
+                 _layer->lockStove();
                  std::weak_ptr<eng::Node> w = pot;
                  pot->performWithDelay(
                      [w] {

@@ -49,7 +49,7 @@ void Pot::loadLid() {
     A::line({A::easing("backout", A::moveBy(0.5f, {400, 0})), A::fn([] { soundEffect::play("23723014"); }),
              A::jumpTo(0.3f, lidPlace(), 80, 1), A::fn([this, layer] {
                  shakeLid();
-                 layer->_stoveLock = false;
+                 layer->unlockStove();
                  layer->setStage(Stage::Ready);
                  layer->loadButtonGuide();
                  layer->loadProgressBar();
@@ -73,7 +73,7 @@ void Pot::shakeAct(int tick) {
     if (tick == 4) {
         stopShakeAct();
         mistShow();
-        if (!_layer->_lidSound) _layer->_lidSound = soundEffect::play("23723018");
+        _layer->startLidSound();
         if (eng::alive(lid)) shake = A::cycle({lightRattle(1)}).at(lid);
     } else if (tick == 8) {
         stopShakeAct();
@@ -184,8 +184,7 @@ void Pot::stopGas() {
         P::stopAndRemove(eng::live(_gasParticle), 2);
         _gasParticle.reset();
     }
-    if (_layer->_gasSound) soundEffect::soundSlow(_layer->_gasSound, 0, 0.2, this);
-    _layer->_gasSound = 0;
+    _layer->fadeGasSound(this);
 }
 
 void Pot::lidOut() {

@@ -23,8 +23,8 @@ TouchBegan Switch::onTouchBegan(float, float) {
         _layer->cookfinish();
         return false;
     }
-    if (_layer->_stoveLock) return false;
-    _layer->_stoveLock = true;
+    if (_layer->stoveLocked()) return false;
+    _layer->lockStove();
     _layer->closeButtonGuide();
     stopAllActions();
     _pressScale = A::scaleTo(0.2f, 1.1f).at(this);
@@ -51,13 +51,13 @@ Stove::Stove(const Params& params) : Sprite(params.image), _layer(params.layer),
 void Stove::buttonON() {
     soundEffect::play("23723016");
     Main* layer = _layer;
-    A::line({A::file("pumpkincook/button/0", 4, 0.1f), A::fn([layer] { layer->_stoveLock = false; })}).at(_button);
+    A::line({A::file("pumpkincook/button/0", 4, 0.1f), A::fn([layer] { layer->unlockStove(); })}).at(_button);
 }
 
 void Stove::buttonOFF() {
     soundEffect::play("23723020");
     Main* layer = _layer;
-    A::line({A::fileBackward("pumpkincook/button/0", 4, 0.1f), A::fn([layer] { layer->_stoveLock = false; })})
+    A::line({A::fileBackward("pumpkincook/button/0", 4, 0.1f), A::fn([layer] { layer->unlockStove(); })})
         .at(_button);
 }
 

@@ -77,7 +77,7 @@ TEST_F(PumpkinCooking, TheTicksOfARunStartTheirEventsInOrder) {
             EXPECT_FALSE(lightRattle->isRunning()) << "the strong rattle replaced it";
         }
     }
-    EXPECT_FALSE(main->_stoveLock) << "after tick 12 the switch takes a press";
+    EXPECT_FALSE(main->stoveLocked()) << "after tick 12 the switch takes a press";
     EXPECT_EQ(main->stage(), Stage::Done);
     EXPECT_EQ(particles("particle/pumpkin/shude.plist"), 1);
     advance(3);
@@ -94,7 +94,7 @@ TEST_F(PumpkinCooking, ARelightStartsOneFreshRunWithOneFillAndNothingTwice) {
     ASSERT_EQ(main->stage(), Stage::Paused);
     const float p = bar()->percentage();
     EXPECT_NEAR(p, 3.02f / 6 * 100, 1.5f);
-    for (int f = 0; f < 60 && main->_stoveLock; ++f) step();
+    for (int f = 0; f < 60 && main->stoveLocked(); ++f) step();
     EXPECT_NEAR(bar()->percentage(), p, 0.01f) << "the bar waits";
     EXPECT_TRUE(rattling()) << "the lid rattles slowly while the fire is out";
     press();

@@ -81,9 +81,9 @@ TEST_F(CookSwitch, ASecondPressWithinTheSwitchFramesIsRefusedUnlessTheBarIsHot) 
     advance(0.45f);
     press();
     ASSERT_TRUE(fireOn());
-    ASSERT_TRUE(main->_stoveLock);
+    ASSERT_TRUE(main->stoveLocked());
     advance(0.2f);
-    ASSERT_TRUE(main->_stoveLock) << "the switch frames still run";
+    ASSERT_TRUE(main->stoveLocked()) << "the switch frames still run";
     ASSERT_TRUE(main->isBarInHot());
     press();
     EXPECT_EQ(main->stage(), Stage::Finished);
