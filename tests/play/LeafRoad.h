@@ -108,7 +108,7 @@ public:
         drag(center(carried.get()), zone);
         advance(0.6f);
         // The other fallen leaves.
-        for (int round = 0; round < 6 && m->_collectCount < 5; ++round) {
+        for (int round = 0; round < 6 && m->collectCount() < 5; ++round) {
             for (auto& w : m->_allLeaf) {
                 auto l = w.lock();
                 if (!l || l->_id > 5 || l->_collected || l->_touchLock) continue;
@@ -119,7 +119,7 @@ public:
                 break;
             }
         }
-        if (m->_collectCount != 5) return fail("five leaves in the basket");
+        if (m->collectCount() != 5) return fail("five leaves in the basket");
         return until([] { return running("manualskirt") && layer<manualskirt::Main>(); }, 6, "skirt scene");
     }
 
@@ -234,7 +234,7 @@ public:
     // A fallen leaf into the basket: the guided one while the first guide holds the rest.
     bool collectStep(manualcollect::Main* m) {
         using manualcollect::Stage;
-        if (m->_touchLock || (m->stage() != Stage::FirstGuide && m->stage() != Stage::FreePlay)) return false;
+        if (m->touchLocked() || (m->stage() != Stage::FirstGuide && m->stage() != Stage::FreePlay)) return false;
         const Vec2 zone{156.9f + host::settings().X_OFFSET, 116};
         for (auto& w : m->_allLeaf) {
             auto l = w.lock();

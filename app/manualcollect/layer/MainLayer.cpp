@@ -206,6 +206,21 @@ void Main::removeGuide() {
 
 void Main::loadGuide() { common::PMethod.openGuideItems(_leafTable); }
 
+void Main::countLeaf() {
+    if (++_collectCount >= 5) _touchLock = true;
+}
+
+void Main::leafLanded() {
+    if (_collectCount < 5 || _collectLock) return;
+    _collectLock = true;
+    loadEncourage();
+}
+
+void Main::playLeafVoice(std::string_view id) {
+    if (_leafVoice) dv::sound::stopSound(_leafVoice);
+    _leafVoice = dv::soundVoice::play(id);
+}
+
 void Main::loadEncourage() {
     if (!eng::alive(_basket)) return;
     _stage = Stage::Closing;

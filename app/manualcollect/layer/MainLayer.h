@@ -8,11 +8,12 @@
 //   (idle pulse 3 s later) -> fifth fallen leaf lands: loadEncourage -> 3.1 s later
 //   "manualskirt" with {}, "fade", 0.5 s, white
 //
-// The leaves (node/Leaf) read and write the fields below by name. Node fields are weak
+// The leaves (node/Leaf) read the fields below and report to the layer through its calls. Node fields are weak
 // handles or owned children: test them with eng::alive before use.
 #include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/Action.h"
@@ -64,11 +65,21 @@ public:
     void loadBasket();
     void loadFirstGuide();
 
+    // A fallen leaf has been judged into the basket: counted in `_collectCount`; at five the
+    // leaves take no more touches (`_touchLock`).
+    void countLeaf();
+    // A fallen leaf has landed in the basket: the first landing with five counted brings the
+    // encouragement, once (`_collectLock`).
+    void leafLanded();
+    // A withered leaf's or the butterfly's remark: the one still speaking is cut off.
+    void playLeafVoice(std::string_view id);
+    // Until the basket is in, and from the fifth leaf on, no leaf takes a touch.
+    [[nodiscard]] bool touchLocked() const { return _touchLock; }
+    [[nodiscard]] int collectCount() const { return _collectCount; }
+    [[nodiscard]] dv::SoundHandle leafVoice() const { return _leafVoice; }
+
     [[nodiscard]] Stage stage() const { return _stage; }
 
-    bool _touchLock = true;
-    int _collectCount = 0;
-    bool _collectLock = false;
     // The fallen leaves not yet collected (shared with the idle pulse chain).
     std::shared_ptr<std::vector<std::weak_ptr<Leaf>>> _leafTable;
     std::vector<std::weak_ptr<Leaf>> _firstGuideTable;
@@ -80,9 +91,12 @@ public:
     // The leaf the first guide points at.
     std::weak_ptr<Leaf> _guidedLeaf;
     std::weak_ptr<dv::ColorNode> _mask;
-    dv::SoundHandle _leafVoice = 0;
 
 private:
+    bool _touchLock = true;
+    int _collectCount = 0;
+    bool _collectLock = false;
+    dv::SoundHandle _leafVoice = 0;
     Stage _stage = Stage::Built;
     bool _started = false;
 };

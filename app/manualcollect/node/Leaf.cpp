@@ -117,7 +117,7 @@ void Leaf::loadButterLeaf() {
 }
 
 dv::TouchBegan Leaf::onTouchBegan(float /*x*/, float /*y*/) {
-    if (!_layer || _layer->_touchLock || _firstLock || _touchLock) return false;
+    if (!_layer || _layer->touchLocked() || _firstLock || _touchLock) return false;
     _touchLock = true;
     const float s = getScaleX();
     grow_ = dv::A::scaleTo(0.2f, s * 1.1f).at(this);
@@ -163,7 +163,7 @@ void Leaf::clickEvent(eng::Vec2 /*p*/) {
 void Leaf::judge() {
     Main* layer = _layer;
     if (!layer || !eng::alive(layer->_basket)) return;
-    if (++layer->_collectCount >= 5) layer->_touchLock = true;
+    layer->countLeaf();
     auto self = std::static_pointer_cast<Leaf>(ptr());
     auto& table = *layer->_leafTable;
     for (auto it = table.begin(); it != table.end(); ++it)
@@ -189,10 +189,7 @@ void Leaf::judge() {
                      dv::A::line({dv::A::scaleTo(0.1f, 1.05f, 0.95f), dv::A::scaleTo(0.1f, 0.95f, 1.1f),
                                   dv::A::scaleTo(0.1f, 1)})
                          .at(layer->_basket);
-                     if (layer->_collectCount >= 5 && !layer->_collectLock) {
-                         layer->_collectLock = true;
-                         layer->loadEncourage();
-                     }
+                     layer->leafLanded();
                  })})
         .at(this);
 }
@@ -200,8 +197,7 @@ void Leaf::judge() {
 void Leaf::outScreen() {
     Main* layer = _layer;
     if (!layer) return;
-    if (layer->_leafVoice) dv::sound::stopSound(layer->_leafVoice);
-    layer->_leafVoice = dv::soundVoice::play(_id == 8 ? "237151" : "237150");
+    layer->playLeafVoice(_id == 8 ? "237151" : "237150");
     dv::soundEffect::play(_id == 8 ? "23721006" : "23721004");
     dv::A::line({dv::A::moveBy(0.1f, {20, 0}), dv::A::moveBy(0.1f, {-20, 0}), dv::A::moveBy(0.1f, {20, 0}),
                  dv::A::moveBy(0.1f, {-20, 0}), dv::A::fn([this] {
@@ -228,8 +224,7 @@ void Leaf::backToIniP() {
 void Leaf::flyOut() {
     Main* layer = _layer;
     if (!layer) return;
-    if (layer->_leafVoice) dv::sound::stopSound(layer->_leafVoice);
-    layer->_leafVoice = dv::soundVoice::play("237152");
+    layer->playLeafVoice("237152");
     dv::soundEffect::play("23721008");
     if (auto leaf = _leaf.lock(); leaf && !leaf->isDestroyed()) leaf->dropFromButterfly();
     if (_grass) _grass->setVisible(false);

@@ -140,7 +140,7 @@ TEST_F(Butterfly, TheCarriedLeafRisesFallsBackAndIsThenAWitheredLeaf) {
     EXPECT_EQ(played("sfx23721004"), 1);
     advance(1);
     EXPECT_FLOAT_EQ(carried->py(), -200);
-    EXPECT_EQ(main()->_collectCount, 0);
+    EXPECT_EQ(main()->collectCount(), 0);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(Collect, NoLeafReactsBeforeTheBasketHasArrived) {
     tryAll();
     ASSERT_TRUE(advanceUntil([] { return main()->stage() == Stage::FirstGuide; }, 1));
     EXPECT_NEAR(main()->_basket->px(), 156.7f + host::settings().X_OFFSET, 0.01f);
-    EXPECT_FALSE(main()->_touchLock);
+    EXPECT_FALSE(main()->touchLocked());
 }
 
 TEST_F(Collect, DuringTheFirstGuideOnlyTheGuidedLeafTakesATouchAndItIsNeverOnSpotOneOrTwo) {
@@ -162,7 +162,7 @@ TEST_F(Collect, ADropOutsideTheZoneNeverCounts) {
         dropAt(l, k.at);
         advance(1);
         if (k.counts) ++expected;
-        EXPECT_EQ(main()->_collectCount, expected);
+        EXPECT_EQ(main()->collectCount(), expected);
         EXPECT_EQ(l->_collected, k.counts);
         if (!k.counts) {
             EXPECT_EQ(l->p(), l->_iniP);
@@ -190,7 +190,7 @@ TEST_F(Collect, LeafEightIsBackAtItsSizeAfterAMissAndWitheredLeavesCutEachOtherS
     step();
     EXPECT_EQ(played("v237150"), 1);
     EXPECT_EQ(played("sfx23721004"), 1);
-    const dv::SoundHandle first = main()->_leafVoice;
+    const dv::SoundHandle first = main()->leafVoice();
     EXPECT_TRUE(eng::Mixer::get().isPlaying(first));
     advance(0.3f);
     dropAt(eight, zoneCentre());
@@ -200,7 +200,7 @@ TEST_F(Collect, LeafEightIsBackAtItsSizeAfterAMissAndWitheredLeavesCutEachOtherS
     advance(1.5f);
     EXPECT_FLOAT_EQ(seven->py(), -200);
     EXPECT_FLOAT_EQ(eight->py(), -200);
-    EXPECT_EQ(main()->_collectCount, 0);
+    EXPECT_EQ(main()->collectCount(), 0);
 }
 
 TEST_F(Collect, FiveFallenLeavesAndTheHandOverComesThreePointOneSecondsAfterTheLastLands) {
@@ -211,7 +211,7 @@ TEST_F(Collect, FiveFallenLeavesAndTheHandOverComesThreePointOneSecondsAfterTheL
         dropAt(l, zoneCentre());
         if (id < 5) advance(0.5f);
     }
-    EXPECT_TRUE(main()->_touchLock);
+    EXPECT_TRUE(main()->touchLocked());
     // The leaves left on the ground refuse touches now.
     Leaf* seven = leafWithId(7);
     const Vec2 before = seven->p();
@@ -234,7 +234,7 @@ TEST_F(Collect, FiveFallenLeavesAndTheHandOverComesThreePointOneSecondsAfterTheL
     EXPECT_EQ(e.transition, "fade");
     EXPECT_FLOAT_EQ(e.seconds.value_or(0), 0.5f);
     EXPECT_EQ(e.colour.value_or(eng::Color3B{0, 0, 0}), (eng::Color3B{255, 255, 255}));
-    EXPECT_EQ(main()->_collectCount, 5);
+    EXPECT_EQ(main()->collectCount(), 5);
     EXPECT_EQ(played("sfx23720002"), 1);
 }
 
