@@ -213,7 +213,7 @@ protected:
             for (size_t i = 0; i < 5; ++i)
                 stages::expectPlace(m->_framePobo->_flowerLines[i].get(), spots[i], 2, "spot " + std::to_string(i + 1));
             stages::expectPlace(m->_scrollview.get(), {(X() >= 60 ? 800 : 850) + 2 * X(), 230 + Y()}, 100, "the leaf bar");
-            EXPECT_EQ(therma_z(m->_mask), 9);
+            EXPECT_EQ(therma_z(m->mask()), 9);
         });
         stages::at(rec, "skirt tick", [=] { return skirt() && skirt()->_okBtn->_enter && skirt()->_okBtn->isTouchBound(); }, [=] {
             stages::expectPlace(skirt()->_okBtn.get(), {650 + 2 * X(), 780 + Y()}, 999, "the tick button");

@@ -53,18 +53,25 @@ public:
     void holeViewOpen(std::function<void()> callback = {});
     void encourage();
 
+    // The popup's dimming mask: the frame keeps it here while it shows, and forgets it when it
+    // has faded out.
+    void keepMask(const std::shared_ptr<dv::ColorNode>& mask) { _mask = mask; }
+    void forgetMask() { _mask.reset(); }
+    [[nodiscard]] const std::weak_ptr<dv::ColorNode>& mask() const { return _mask; }
+    // A leaf has filled an empty row: counted in `_leafSoundCount`, which picks the row's cue.
+    void leafRowFilled() { ++_leafSoundCount; }
+    [[nodiscard]] int leafSoundCount() const { return _leafSoundCount; }
+
     [[nodiscard]] Stage stage() const { return _stageNow; }
     [[nodiscard]] static eng::Vec2 barPos();
 
     int _stage = 1;
     int _flowerCount = 0;
-    int _leafSoundCount = 0;
     std::shared_ptr<Pobo> _pobo;
     std::shared_ptr<Frame> _frame;
     std::shared_ptr<common::OkBtnBase> _okBtn;
     std::shared_ptr<Frampobo> _framePobo;
     std::shared_ptr<common::Scrollview> _scrollview;
-    std::weak_ptr<dv::ColorNode> _mask;
     bool _passage = false;
     bool _finish = false;
     bool _photoTaken = false;
@@ -72,6 +79,8 @@ public:
 private:
     // The finish of the flower stage, once.
     void finishOnce(bool fromFifthSpot);
+    int _leafSoundCount = 0;
+    std::weak_ptr<dv::ColorNode> _mask;
     Stage _stageNow = Stage::WalkIn;
 };
 

@@ -46,13 +46,13 @@ void Frame::loadMask() {
     mask->setClassName("PopupMask");
     mask->anchor(0.5f, 0).to(_layer, 9).p(dv::V::w_2(), 0);
     dv::A::fadeTo(0.25f, 180).at(mask);
-    _layer->_mask = mask;
+    _layer->keepMask(mask);
 }
 
 void Frame::removeMask() {
-    auto mask = _layer->_mask.lock();
+    auto mask = _layer->mask().lock();
     if (!mask || mask->isDestroyed()) return;
-    dv::A::line({dv::A::fadeTo(0.3f, 0), dv::A::fn([this] { _layer->_mask.reset(); }), dv::A::remove()}).at(mask);
+    dv::A::line({dv::A::fadeTo(0.3f, 0), dv::A::fn([this] { _layer->forgetMask(); }), dv::A::remove()}).at(mask);
 }
 
 }  // namespace manualskirt

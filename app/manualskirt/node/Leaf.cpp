@@ -133,10 +133,10 @@ bool Leaf::detection(eng::Vec2 p) {
 void Leaf::playSound() {
     auto row = _targetLine.lock();
     if (!row) return;
-    if (!row->_hasLeaf) ++_layer->_leafSoundCount;
+    if (!row->_hasLeaf) _layer->leafRowFilled();
     row->_hasLeaf = true;
     static constexpr std::array<const char*, 3> kCue{{"23721010", "23721011", "23721012"}};
-    const int n = std::clamp(_layer->_leafSoundCount, 1, 3);
+    const int n = std::clamp(_layer->leafSoundCount(), 1, 3);
     dv::soundEffect::play(kCue[static_cast<size_t>(n) - 1]);
 }
 
