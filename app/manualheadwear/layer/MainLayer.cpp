@@ -1,6 +1,7 @@
 #include "app/manualheadwear/layer/MainLayer.h"
 
 #include <string>
+#include <vector>
 
 #include "app/common/bar/LeafBar.h"
 #include "app/common/constant/Iris.h"
@@ -136,6 +137,13 @@ void Main::firstGuide() {
 }
 
 void Main::modelShake() { dv::A::jumpBy(0.1f, {0, 0}, 4, 2).at(_model); }
+
+void Main::rattanOnModel(const Rattan* rattan) {
+    ++_rattanCount;
+    std::erase_if(*_guiderattans, [&](const std::weak_ptr<Rattan>& w) { return w.lock().get() == rattan; });
+    if (_rattanCount == 2) twine();
+    else common::PMethod.openGuideItems(_guiderattans);
+}
 
 void Main::twine() {
     _stageNow = Stage::Twine;

@@ -8,7 +8,8 @@
 //   "/autumn/rattan.png" -> zoom back, iris closes 40 below the band -> 2.35 s after the
 //   photo "manualskirt" with {stage = 3}, no transition
 //
-// The rattans, the band and the bar's leaves (node/) read and write the fields below.
+// The rattans, the band and the bar's leaves (node/) read the fields below; a rattan that has
+// landed on the model reports it (rattanOnModel).
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     void firstGuide();
     void modelShake();
     void twine();
+    // A rattan has landed on the model: counted in `_rattanCount` and taken off the guided
+    // rattans; the second brings the twine, the first leaves the pulse on the other one.
+    void rattanOnModel(const Rattan* rattan);
+    [[nodiscard]] int rattanCount() const { return _rattanCount; }
     void plateOut();
     void scaleModel();
     void loadScrollUI();
@@ -58,7 +63,6 @@ public:
 
     int _stage = 1;
     bool _rattanLock = true;
-    int _rattanCount = 0;
     std::shared_ptr<dv::Node> _emptyNode;
     std::shared_ptr<dv::Sprite> _model;
     std::vector<std::shared_ptr<dv::Sprite>> _lines;  // the model's two dashed lines
@@ -74,6 +78,7 @@ public:
     bool _photoTaken = false;
 
 private:
+    int _rattanCount = 0;
     Stage _stageNow = Stage::Opening;
 };
 

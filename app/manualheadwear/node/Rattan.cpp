@@ -102,12 +102,7 @@ void Rattan::jumpToModel() {
                  dv::A::jumpBy(0.1f, {0, 0}, 10, 1), dv::A::scaleTo(0.1f, 1.1f, 0.9f), dv::A::scaleTo(0.1f, 1.05f, 0.95f),
                  dv::A::scaleTo(0.1f, 1), dv::A::fn([this, layer] {
                      _onModel = true;
-                     ++layer->_rattanCount;
-                     auto& list = *layer->_guiderattans;
-                     auto self = ptr();
-                     std::erase_if(list, [&](const std::weak_ptr<Rattan>& w) { return w.lock() == self; });
-                     if (layer->_rattanCount == 2) layer->twine();
-                     else common::PMethod.openGuideItems(layer->_guiderattans);
+                     layer->rattanOnModel(this);
                  })})
         .at(this);
 }

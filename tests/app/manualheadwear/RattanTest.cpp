@@ -36,7 +36,7 @@ TEST_F(Rattans, OutsideTheZoneEvenOverTheModelTheyGoBackToThePlate) {
         EXPECT_FLOAT_EQ(r->getScaleX(), 1);
         EXPECT_FLOAT_EQ(r->getRotation(), 180);
         EXPECT_TRUE(r->_shadow->isVisible());
-        EXPECT_EQ(main()->_rattanCount, 0);
+        EXPECT_EQ(main()->rattanCount(), 0);
     }
 }
 
@@ -78,12 +78,12 @@ TEST_F(Rattans, EitherOrderEachOnItsLineThenTheTwineAndTheZoom) {
     EXPECT_EQ(two->p(), main()->_lines[1]->p());
     EXPECT_FLOAT_EQ(two->getRotation(), 176);
     EXPECT_EQ(played("sfx23721022"), 1);
-    EXPECT_EQ(main()->_rattanCount, 1);
+    EXPECT_EQ(main()->rattanCount(), 1);
     EXPECT_EQ(main()->_guiderattans->size(), 1u);
     putRattan(1);
     EXPECT_EQ(rattan(1)->p(), main()->_lines[0]->p());
     EXPECT_FLOAT_EQ(rattan(1)->getRotation(), 0);
-    EXPECT_EQ(main()->_rattanCount, 2);
+    EXPECT_EQ(main()->rattanCount(), 2);
     EXPECT_TRUE(main()->_twinerattan->isVisible());
     EXPECT_FALSE(rattan(1)->isVisible());
     ASSERT_TRUE(advanceUntil([] { return main()->stage() == Stage::Bar; }, 2));
