@@ -56,7 +56,7 @@ TEST_P(CoveredBehind, WhatATargetSitsBehindByDesignIsLeftOutAndACardOverTheRestI
     ASSERT_TRUE(main);
     advance(1);
     auto pot = main->_pot.lock();
-    auto rim = main->_up.lock();
+    auto rim = main->up().lock();
     auto spoon = main->_spoon.lock();
     ASSERT_TRUE(pot && rim && spoon && !spoon->_lock);
     std::vector<const eng::Node*> inThePot{rim.get()};

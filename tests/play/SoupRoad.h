@@ -115,7 +115,7 @@ public:
         } else if (!flavour(5) || !flavour(4, 2) || !flavour(2)) {
             return false;
         }
-        flavoursLeft = kitchen()->_curFoods;
+        flavoursLeft = kitchen()->curFoods();
         return true;
     }
 
@@ -192,7 +192,7 @@ private:
     [[nodiscard]] static std::vector<const eng::Node*> inThePot() {
         std::vector<const eng::Node*> out;
         if (!kitchen()) return out;
-        if (auto* rim = live(kitchen()->_up)) out.push_back(rim);
+        if (auto* rim = live(kitchen()->up())) out.push_back(rim);
         if (auto* pot = live(kitchen()->_pot))
             for (const auto& f : pot->_foods)
                 if (auto* food = live(f)) out.push_back(food);
@@ -449,11 +449,11 @@ private:
     // ---- flavours ------------------------------------------------------------------------------
     // A bottle pours over the pot; a shaker is shaken `shakes` times there.
     bool flavour(int id, int shakes = 0) {
-        const size_t left = kitchen()->_curFoods.size();
+        const size_t left = kitchen()->curFoods().size();
         Vec2 from;
         if (!waitForItem<warmsoupmake::Uiflavour>(id, from)) return false;
         pour(from, shakes);
-        return wait([&] { return kitchen() && kitchen()->_curFoods.size() == left - 1; }, 4,
+        return wait([&] { return kitchen() && kitchen()->curFoods().size() == left - 1; }, 4,
                     "flavour " + std::to_string(id) + " done");
     }
 

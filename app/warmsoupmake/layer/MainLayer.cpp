@@ -145,7 +145,7 @@ void Main::fillPot() {
 
 void Main::quickFlavour(int) {
     fillPot();
-    _curFoods = {1, 2, 3, 4, 5};
+    setFlavourIds();
     loadUI(true);
     if (Pot* pot = live(_pot)) pot->waterHigh();
 }

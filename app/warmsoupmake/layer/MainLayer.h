@@ -6,7 +6,8 @@
 //   menu         chooseFinish(id) when a food has landed on the board
 //   foods        loadPlate, playPutParticle, loadUI, removeCutpart, initFlavor; the peeler
 //                makeFood(4); the cutting kit loadCutFruit and cutOver
-//   pot stage    plateGuide, cancelPlateGuide, subsectionEffect(2), stopSubsectionEffect
+//   pot stage    keepRim from the pot; plateGuide, cancelPlateGuide, subsectionEffect(2),
+//                stopSubsectionEffect; the soup plate setFlavourIds after its fourth food
 //   flavours     isLoadOK when a flavour is done, curflavourFinish(id) when it has left
 //   stirring     loadBar when the spoon has arrived; soupFinish when the fire is out;
 //                loadMask from the pot in the middle
@@ -14,6 +15,7 @@
 // Node fields are weak handles: test them with eng::alive before use.
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/common/bar/OkBtnBase.h"
@@ -98,9 +100,19 @@ public:
     void soupFinish();
     void loadMask();
 
+    // The ids still to be done (`_curFoods`): the foods 1 to 4 at the start, the five
+    // flavours from the flavour stage on; each is taken out when it is done.
+    [[nodiscard]] const std::vector<int>& curFoods() const { return _curFoods; }
+    // The flavour stage begins: the five flavour ids are to be done.
+    void setFlavourIds() { _curFoods = {1, 2, 3, 4, 5}; }
+    // Test hook: the ids still to be done, set directly to start a test at a later food.
+    void setCurFoodsForTest(std::vector<int> ids) { _curFoods = std::move(ids); }
+    // The pot's front rim picture on the view node (`_up`): the pot puts it there when it renders.
+    void keepRim(const std::shared_ptr<eng::Node>& up) { _up = up; }
+    [[nodiscard]] const std::weak_ptr<eng::Node>& up() const { return _up; }
+
     [[nodiscard]] Stage stage() const { return _stage; }
 
-    std::vector<int> _curFoods{1, 2, 3, 4};
     int _foodIndex = 0;
     std::shared_ptr<dv::Node> _viewNode;
     std::weak_ptr<Ui> _ui;
@@ -112,7 +124,6 @@ public:
     std::weak_ptr<Knife> _knife;
     std::weak_ptr<Cut> _cutFruitLayer;
     std::weak_ptr<Pot> _pot;
-    std::weak_ptr<eng::Node> _up;
     std::weak_ptr<Stove> _stove;
     std::weak_ptr<Plate> _soupPlate;
     eng::Vec2 _soupPlatePos;
@@ -136,6 +147,8 @@ private:
     void quickStir(int index);
     void fillPot();
 
+    std::vector<int> _curFoods{1, 2, 3, 4};
+    std::weak_ptr<eng::Node> _up;
     Stage _stage = Stage::Start;
 };
 

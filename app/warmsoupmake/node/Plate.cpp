@@ -100,7 +100,7 @@ void Plate::leave() {
                  // The pot stage clears the view node, this plate with it.
                  auto keep = ptr();
                  Main* main = _main;
-                 if (!main->_curFoods.empty()) {
+                 if (!main->curFoods().empty()) {
                      main->loadUI();
                      main->removeCutpart();
                      clearBlocks();
@@ -164,7 +164,7 @@ void Plate::soupSceneEnter() {
 void Plate::soupSceneLeave() {
     A::line({A::easing("sinein", A::moveTo(0.5f, _main->_soupPlatePos)), A::fn([this] {
                  if (_id == 4) {
-                     _main->_curFoods = {1, 2, 3, 4, 5};
+                     _main->setFlavourIds();
                      _main->loadUI(true);
                      if (auto pot = _main->_pot.lock()) pot->boilingEffect2();
                      NV::addAd();

@@ -80,7 +80,7 @@ void Pot::onRender() {
     if (!_layer || !_layer->_viewNode) return;
     auto up = D::img("warmsoupmake/pot/2.png");
     up->to(_layer->_viewNode, 50).p(-50.9f, -86.2f);
-    _layer->_up = up;
+    _layer->keepRim(up);
 }
 
 void Pot::onDestructor() { stopBoiling(); }

@@ -162,7 +162,7 @@ void Strippingcorn::finish() {
     const Vec2 m = hasPlate ? Vec2{main->_platePos.x - plate->px(), 0} : Vec2{};
     std::weak_ptr<eng::Node> plateWeak = plate;
     auto next = A::fn([main, plateWeak] {
-        if (!main->_curFoods.empty()) {
+        if (!main->curFoods().empty()) {
             main->loadUI();
             main->removeCutpart();
         } else {

@@ -139,7 +139,7 @@ void Uiflavour::onTouchEnded(float /*x*/, float /*y*/) {
 
 void Uiflavour::flavourMove() {
     _hold = Hold::Leaving;
-    if (_main->_curFoods.size() == 3)
+    if (_main->curFoods().size() == 3)
         if (auto ok = _main->_okBtn.lock()) ok->_lock = true;
     foodVoice(_typeId);
     const FlavourRow& r = row(_typeId);
@@ -195,7 +195,7 @@ void Uiflavour::grainParticle() {
                              item->_isGrainEnough = true;
                              if (item->_times == 1) {
                                  item->_parent->leave();
-                                 if (item->_main->_curFoods.size() == 3)
+                                 if (item->_main->curFoods().size() == 3)
                                      if (auto ok = item->_main->_okBtn.lock()) ok->_lock = true;
                              }
                          }),
@@ -263,7 +263,7 @@ void Uiflavour::releaseGrain() {
                  item->releaseTick();
                  item->_parent->_lock = false;
                  item->show();
-                 if (item->_main->_curFoods.size() > 3 && item->_parent->_scrollView)
+                 if (item->_main->curFoods().size() > 3 && item->_parent->_scrollView)
                      item->_parent->_scrollView->startAutoScroll();
              }),
              A::remove()})

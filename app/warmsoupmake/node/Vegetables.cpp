@@ -57,7 +57,7 @@ void Vegetables::finish() {
     A::line({A::moveBy(0.3f, {V::w_2() + 200, 0}), A::fn([this, plateWeak] {
                  // The plate's own step ends in the same frame; whichever runs first takes it.
                  dropPlate(_main, plateWeak);
-                 if (!_main->_curFoods.empty()) {
+                 if (!_main->curFoods().empty()) {
                      _main->loadUI();
                      _main->removeCutpart();
                  } else {

@@ -178,7 +178,7 @@ namespace {
 
 // The cabbage as the last of the four foods: the pot stage follows the slide, not a menu.
 TEST_F(Cabbage, AsTheLastFoodItsSlideIsFollowedByThePotStage) {
-    main->_curFoods.clear();
+    main->setCurFoodsForTest({});
     for (int id = 5; id >= 1; --id) {
         Leaf* l = leaf(id);
         tap(onScreen(l, {l->cw() / 2, l->ch() - 4}));

@@ -171,7 +171,7 @@ namespace {
 // The corn as the last of the four foods: the pot stage follows the slide, not a menu, and it
 // clears the kernels with the rest of the view node.
 TEST_F(Corn, AsTheLastFoodItsSlideIsFollowedByThePotStage) {
-    main->_curFoods.clear();
+    main->setCurFoodsForTest({});
     stripAll();
     advance(1.4f);
     EXPECT_EQ(main->stage(), warmsoupmake::Stage::Pot);

@@ -94,7 +94,7 @@ TEST_F(Flavour, APouringBottlePoursByItselfOnceBroughtToThePot) {
         EXPECT_TRUE(bottle->isDestroyed());
         std::vector<int> left{1, 2, 3, 4, 5};
         std::erase(left, r.id);
-        EXPECT_EQ(main->_curFoods, left);
+        EXPECT_EQ(main->curFoods(), left);
         EXPECT_EQ(menuIds(), left);
     }
 }
@@ -107,7 +107,7 @@ TEST_F(Flavour, ABottleLetGoAnywherePoursAndCannotBePutBack) {
     ASSERT_TRUE(item);
     EXPECT_EQ(item->hold(), Uiflavour::Hold::Leaving);
     advance(3);
-    EXPECT_EQ(main->_curFoods, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(main->curFoods(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(inHand(), 0u);
 }
 
@@ -148,7 +148,7 @@ TEST_F(Flavour, AShakerTurnsOverAboveThePotAndOneCompletedShakeCounts) {
     step();
     EXPECT_EQ(item->hold(), Uiflavour::Hold::Leaving);
     advance(0.6f);
-    EXPECT_EQ(main->_curFoods, (std::vector<int>{1, 2, 4, 5}));
+    EXPECT_EQ(main->curFoods(), (std::vector<int>{1, 2, 4, 5}));
     EXPECT_TRUE(box->isDestroyed()) << "the container goes with the flavour";
     EXPECT_EQ(grains(), 0u);
     EXPECT_EQ(menuIds(), (std::vector<int>{1, 2, 4, 5}));
@@ -192,13 +192,13 @@ TEST_F(Flavour, AShakerLetGoBeforeAShakeCompletesGoesBackIntoTheMenu) {
         EXPECT_TRUE(ui()->_scrollView->isAutoScrolling());
         EXPECT_EQ(item->hold(), Uiflavour::Hold::Idle);
         EXPECT_EQ(item->_times, 0);
-        EXPECT_EQ(main->_curFoods, (std::vector<int>{1, 2, 3, 4, 5}));
+        EXPECT_EQ(main->curFoods(), (std::vector<int>{1, 2, 3, 4, 5}));
         advance(2);
         EXPECT_EQ(grains(), 0u);
         EXPECT_EQ(inHand(), 0u);
         // It can be taken again.
         shakeFlavour(4, 1);
-        EXPECT_EQ(main->_curFoods, (std::vector<int>{1, 2, 3, 5}));
+        EXPECT_EQ(main->curFoods(), (std::vector<int>{1, 2, 3, 5}));
     }
 }
 
@@ -221,7 +221,7 @@ TEST_F(Flavour, AfterTheThirdShakeTheShakerTurnsBackAndLeavesByItself) {
     advance(0.5f);
     EXPECT_NEAR(item->_flavourimage->rotate(), 0, 0.01f);
     advance(0.6f);
-    EXPECT_EQ(main->_curFoods, (std::vector<int>{1, 2, 4, 5}));
+    EXPECT_EQ(main->curFoods(), (std::vector<int>{1, 2, 4, 5}));
     EXPECT_TRUE(box->isDestroyed());
     EXPECT_EQ(grains(), 0u);
 }
@@ -241,7 +241,7 @@ TEST_F(Flavour, LiftingDuringTheThirdShakeFinishesTheFlavourOnce) {
     EXPECT_EQ(heardCount("sfx23726038"), leaves + 1);  // the tick leaves once
     advance(3);
     EXPECT_EQ(heardCount("sfx23726038"), leaves + 1);
-    EXPECT_EQ(main->_curFoods, (std::vector<int>{3, 5}));
+    EXPECT_EQ(main->curFoods(), (std::vector<int>{3, 5}));
     EXPECT_EQ(findAllOf<warmsoupmake::Spoon>(main).size(), 1u);
     EXPECT_FALSE(ui());
     EXPECT_EQ(grains(), 0u);
@@ -313,7 +313,7 @@ TEST_F(Flavour, APressOnTheTickUnderWayWhenAFlavourIsTakenComesToNothing) {
     EXPECT_FALSE(tick()->_leave || findAllOf<warmsoupmake::Spoon>(main).size() > 0);
     advance(3);
     // The third flavour ended the stage by itself, once.
-    EXPECT_EQ(main->_curFoods, (std::vector<int>{3, 4}));
+    EXPECT_EQ(main->curFoods(), (std::vector<int>{3, 4}));
     EXPECT_EQ(findAllOf<warmsoupmake::Spoon>(main).size(), 1u);
     EXPECT_FALSE(ui());
 }
@@ -322,7 +322,7 @@ TEST_F(Flavour, AFlavourTakenWhileTheMenuSlidesInIsTheOnlyOne) {
     takeToPot(1);
     up(0, view(-20, 150));
     step();
-    for (int f = 0; f < 300 && main->_curFoods.size() == 5; ++f) step();
+    for (int f = 0; f < 300 && main->curFoods().size() == 5; ++f) step();
     ASSERT_TRUE(ui());  // the next menu, sliding in
     step();  // its list is built
     ASSERT_FALSE(ui()->isTouchBound());
@@ -340,7 +340,7 @@ TEST_F(Flavour, AFlavourTakenWhileTheMenuSlidesInIsTheOnlyOne) {
     EXPECT_TRUE(a->_flavour);
     up(0, center(a));
     advance(0.5f);
-    EXPECT_EQ(main->_curFoods, (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(main->curFoods(), (std::vector<int>{2, 3, 4, 5}));
     EXPECT_EQ(inHand(), 0u);
 }
 
@@ -380,7 +380,7 @@ TEST_P(FlavourAtShape, TheShakerTurnsOverAndTheBottlePoursLeftOfTheLineThatFollo
     up(0, view(-20, 150));
     step();
     advance(3);
-    EXPECT_EQ(main->_curFoods, (std::vector<int>{1, 2, 4, 5}));
+    EXPECT_EQ(main->curFoods(), (std::vector<int>{1, 2, 4, 5}));
     // A bottle: carried right of the line, poured on it.
     from = waitForFlavour(1);
     down(0, from);
@@ -395,7 +395,7 @@ TEST_P(FlavourAtShape, TheShakerTurnsOverAndTheBottlePoursLeftOfTheLineThatFollo
     EXPECT_EQ(bottle->hold(), Uiflavour::Hold::Leaving);
     up(0, {line, y});
     advance(3);
-    EXPECT_EQ(main->_curFoods, (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(main->curFoods(), (std::vector<int>{2, 4, 5}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FlavourAtShape, ::testing::ValuesIn(kit::kShapes), kit::shapeName);

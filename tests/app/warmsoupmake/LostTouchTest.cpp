@@ -54,12 +54,12 @@ TEST_F(LostTouch, AShakerWhoseTouchEndIsLostGoesBackAndTheStageGoesOn) {
         EXPECT_FALSE(ui()->_lock);
         EXPECT_TRUE(tick()->button->isTouchBound());
         EXPECT_EQ(eng::Director::get().touch().liveTouches(), 0u);
-        EXPECT_EQ(main->_curFoods, (std::vector<int>{3, 4, 5}));
+        EXPECT_EQ(main->curFoods(), (std::vector<int>{3, 4, 5}));
 
         // Another flavour can be taken, and it is the third: the stage ends by itself.
         shakeFlavour(3, 1);
         advance(1);
-        EXPECT_EQ(main->_curFoods, (std::vector<int>{4, 5}));
+        EXPECT_EQ(main->curFoods(), (std::vector<int>{4, 5}));
         EXPECT_EQ(findAllOf<warmsoupmake::Spoon>(main).size(), 1u);
     }
 }

@@ -104,7 +104,7 @@ TEST_F(MakingHub, AfterTheSecondFlavourATapOnTheTickStartsTheStirring) {
     ASSERT_TRUE(menu);
     EXPECT_TRUE(menu->_isFlavour);
     EXPECT_TRUE(menu->_clickMove);
-    EXPECT_EQ(main()->_curFoods, (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(main()->curFoods(), (std::vector<int>{2, 3, 4, 5}));
     EXPECT_FALSE(live(main()->_okBtn));
     flavour(2);
     auto* ok = live(main()->_okBtn);
@@ -157,7 +157,7 @@ TEST_F(MakingHub, AThirdFlavourLocksTheTickWhichLeavesAndTheStirringStartsOnce) 
     main()->curflavourFinish(4);  // it has left
     EXPECT_FALSE(live(main()->_ui));
     EXPECT_EQ(count<warmsoupmake::Spoon>(), 1u);
-    EXPECT_EQ(main()->_curFoods, (std::vector<int>{3, 5}));
+    EXPECT_EQ(main()->curFoods(), (std::vector<int>{3, 5}));
     EXPECT_EQ(main()->stage(), Stage::Stirring);
     advance(2);
     EXPECT_EQ(count<warmsoupmake::Spoon>(), 1u);
@@ -178,7 +178,7 @@ TEST_F(MakingHub, TheStirringBringsItsBarAndTheFinishShowsOnceThenDims) {
     pot->_falseUp->to(pot).hide();
     auto rim = dv::D::img("warmsoupmake/pot/1.png");
     rim->to(main()->_viewNode, 50);
-    main()->_up = rim;
+    main()->keepRim(rim);
     main()->soupFinish();
     main()->soupFinish();
     EXPECT_EQ(played({"sfx23728038"}).size(), 1u);

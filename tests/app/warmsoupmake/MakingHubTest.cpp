@@ -50,11 +50,11 @@ TEST_F(MakingHub, EachQuickIndexStartsItsStage) {
         EXPECT_EQ(menus.size(), row.menus == 0 ? 0u : 1u) << at;
         if (!menus.empty()) {
             EXPECT_EQ(menus[0]->_isFlavour, row.menus < 0) << at;
-            EXPECT_EQ(menus[0]->_pendingFood, &main()->_curFoods) << at;
+            EXPECT_EQ(menus[0]->_pendingFood, &main()->curFoods()) << at;
             EXPECT_TRUE(menus[0]->_clickMove && menus[0]->_isautoMove) << at;
             EXPECT_EQ(live(main()->_ui), menus[0]);
         }
-        EXPECT_EQ(main()->_curFoods, row.curFoods) << at;
+        EXPECT_EQ(main()->curFoods(), row.curFoods) << at;
         EXPECT_EQ(played(voices), row.voice.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.voice})
             << at;
         for (const auto& cls : row.nodes) EXPECT_EQ(findAll(cls, main()->_viewNode.get()).size(), 1u) << at << " " << cls;
@@ -112,7 +112,7 @@ TEST_F(MakingHub, EachNewMenuOffersOnlyTheFoodsLeftAndScrollsOnlyWithMoreThanThr
             main()->chooseFinish(id);
         }
         std::erase(left, id);
-        EXPECT_EQ(main()->_curFoods, left);
+        EXPECT_EQ(main()->curFoods(), left);
         EXPECT_EQ(main()->_foodIndex, id);
         if (left.empty()) break;
         main()->removeCutpart();

@@ -141,7 +141,7 @@ TEST_F(Menu, OnlyOneFoodIsTakenFromAMenuEvenWithTwoFingers) {
     up(1, center(b));
     advance(1.5f);
     EXPECT_EQ(main->stage(), Stage::Cabbage);
-    EXPECT_EQ(main->_curFoods, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(main->curFoods(), (std::vector<int>{2, 3, 4}));
 }
 
 TEST_F(Menu, AMenuLeftWhileComingInTakesNothingMoreWhenItWouldHaveArrived) {
@@ -163,7 +163,7 @@ TEST_F(Menu, AMenuLeftWhileComingInTakesNothingMoreWhenItWouldHaveArrived) {
     EXPECT_TRUE(b->isVisible());
     up(0, {400, 400});
     advance(1.5f);
-    EXPECT_EQ(main->_curFoods, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(main->curFoods(), (std::vector<int>{2, 3, 4}));
 }
 
 TEST_F(Menu, TakingAFoodMidPulseGivesThePulsedItemItsScaleBack) {

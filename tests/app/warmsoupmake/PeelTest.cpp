@@ -146,7 +146,7 @@ TEST_F(Peel, ThreeStripsASideWithTheFlipBetweenThenTheCutting) {
     EXPECT_EQ(knife->_count, 4);
     EXPECT_EQ(knife->_skinIndex, 1);
     EXPECT_FALSE(findOf<warmsoupmake::Cut>());
-    EXPECT_EQ(main->_curFoods, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(main->curFoods(), (std::vector<int>{1, 2, 3, 4}));
     advance(1);
     ASSERT_FALSE(knife->_lock);
     EXPECT_NEAR(knife->px(), kKnifeStrips[0].headPos.x, 1e-4f);
@@ -158,7 +158,7 @@ TEST_F(Peel, ThreeStripsASideWithTheFlipBetweenThenTheCutting) {
     EXPECT_FALSE(potato->isVisible());
     EXPECT_GT(knife->px(), 512) << "out of sight";
     EXPECT_TRUE(findOf<warmsoupmake::Cut>());
-    EXPECT_EQ(main->_curFoods, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(main->curFoods(), (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(knife->_particle);
 }
 

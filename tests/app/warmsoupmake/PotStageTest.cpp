@@ -65,10 +65,10 @@ TEST_F(PotStage, TheSoupPlateBringsTheFourFoodsInTurnAndPoursEachIntoThePot) {
         EXPECT_LE(piece->z(), 39);
         EXPECT_EQ(piece->getParent(), main->_viewNode.get());
     }
-    EXPECT_EQ(live(main->_up)->getLocalZOrder(), 50);
+    EXPECT_EQ(live(main->up())->getLocalZOrder(), 50);
     // After the fourth the plate stays out, and the flavour menu and second boil come.
     EXPECT_EQ(plate->p(), main->_soupPlatePos);
-    EXPECT_EQ(main->_curFoods, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(main->curFoods(), (std::vector<int>{1, 2, 3, 4, 5}));
     ASSERT_TRUE(ui());
     EXPECT_TRUE(ui()->_isFlavour);
     EXPECT_TRUE(eng::Mixer::get().isPlaying(pot()->_handle2));
@@ -292,7 +292,7 @@ TEST_F(PotStage, InTheMiddleThePotJumpsAndTheSceneHandsOverToTheServing) {
     advance(1.0f);
     auto* p = pot();
     EXPECT_TRUE(p->_falseUp->isVisible());
-    EXPECT_FALSE(live(main->_up)->isVisible());
+    EXPECT_FALSE(live(main->up())->isVisible());
     advance(0.5f);
     EXPECT_LT(p->p().distance({-51.9f, -39.2f}), 0.01f);
     EXPECT_EQ(heardCount("sfx23720002"), 1);
@@ -322,7 +322,7 @@ TEST_F(PotStage, TheFoodPlateOfACutFoodTakesItsPiecesAndLeavesForTheNextMenu) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.id);
         enter(r.id == 3 ? 3 : 1, 0.2f);
-        main->_curFoods = {2};
+        main->setCurFoodsForTest({2});
         main->loadPlate();
         auto plate = main->_plate.lock();
         ASSERT_TRUE(plate);
@@ -353,7 +353,7 @@ TEST_F(PotStage, TheFoodPlateOfACutFoodTakesItsPiecesAndLeavesForTheNextMenu) {
 
 TEST_F(PotStage, TheLastFoodPlateBeginsThePotStage) {
     enter(1, 0.2f);
-    main->_curFoods.clear();
+    main->setCurFoodsForTest({});
     main->loadPlate();
     auto plate = main->_plate.lock();
     advance(0.6f);
