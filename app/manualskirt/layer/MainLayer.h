@@ -9,7 +9,8 @@
 //   stage 3: she wears both photos; iris opens on her head, cheers, 8 s later (L = 4 s)
 //   "select" with {id = 9}, "fade", 0.5 s, white
 //
-// The figure, the items and the heroine (node/) read and write the fields below.
+// The figure, the items and the heroine (node/) read the fields below and report to the layer
+// through its calls.
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,12 +62,17 @@ public:
     // A leaf has filled an empty row: counted in `_leafSoundCount`, which picks the row's cue.
     void leafRowFilled() { ++_leafSoundCount; }
     [[nodiscard]] int leafSoundCount() const { return _leafSoundCount; }
+    // A flower has been set on a spot: counted in `_flowerCount`; the second brings the tick
+    // button (okEnter).
+    void flowerPlaced() {
+        if (++_flowerCount == 2) okEnter();
+    }
+    [[nodiscard]] int flowerCount() const { return _flowerCount; }
 
     [[nodiscard]] Stage stage() const { return _stageNow; }
     [[nodiscard]] static eng::Vec2 barPos();
 
     int _stage = 1;
-    int _flowerCount = 0;
     std::shared_ptr<Pobo> _pobo;
     std::shared_ptr<Frame> _frame;
     std::shared_ptr<common::OkBtnBase> _okBtn;
@@ -79,6 +85,7 @@ public:
 private:
     // The finish of the flower stage, once.
     void finishOnce(bool fromFifthSpot);
+    int _flowerCount = 0;
     int _leafSoundCount = 0;
     std::weak_ptr<dv::ColorNode> _mask;
     Stage _stageNow = Stage::WalkIn;

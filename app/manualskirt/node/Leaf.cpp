@@ -104,7 +104,7 @@ void SkirtItem::endedEven(float x, float y) {
                      me->goBackshow([self] {
                          if (auto m = self.lock(); m && !m->isDestroyed()) m->_shadow->setVisible(true);
                      });
-                     if (me->_flower && ++me->_layer->_flowerCount == 2) me->_layer->okEnter();
+                     if (me->_flower) me->_layer->flowerPlaced();
                  })})
         .at(_move);
 }

@@ -268,6 +268,10 @@ void Main::loadPlate() {
     _plate = plate;
 }
 
+void Main::forgetPlate(const eng::Node* plate) {
+    if (plate && _plate.lock().get() == plate) _plate.reset();
+}
+
 void Main::playPutParticle() {
     if (!live(_particle)) {
         _particle = P::burst("particle/caiye.plist", _viewNode.get(), kPlateIn, 99, 1);

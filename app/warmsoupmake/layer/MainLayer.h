@@ -110,6 +110,10 @@ public:
     // The pot's front rim picture on the view node (`_up`): the pot puts it there when it renders.
     void keepRim(const std::shared_ptr<eng::Node>& up) { _up = up; }
     [[nodiscard]] const std::weak_ptr<eng::Node>& up() const { return _up; }
+    // A food plate has left: `_plate` is cleared if it is still that plate.
+    void forgetPlate(const eng::Node* plate);
+    // A corn kernel stripped onto the view node, kept in `_corns` until the corn is done.
+    void keepKernel(std::weak_ptr<eng::Node> kernel) { _corns.push_back(std::move(kernel)); }
 
     [[nodiscard]] Stage stage() const { return _stage; }
 

@@ -108,7 +108,7 @@ void Plate::leave() {
                      main->removeCutpart();
                      main->initFlavor();
                  }
-                 if (main->_plate.lock().get() == this) main->_plate.reset();
+                 main->forgetPlate(this);
                  remove();
              })})
         .at(this);

@@ -105,7 +105,7 @@ void Strippingcorn::loadPlateCorn(Vec2 screen) {
     eng::Node* view = _main->_viewNode.get();
     auto kernel = D::img(kKernel);
     kernel->to(view, 10).scale(1.3f).rotate(90).anchor(0.5f, 0.5f).p(view->convertToNodeSpace(screen));
-    _main->_corns.push_back(kernel);
+    _main->keepKernel(kernel);
     auto p = _main->_plate.lock();
     const Vec2 plate = eng::alive(p) ? p->getPosition() : kPlateRest;
     const Vec2 land = plate + Vec2{static_cast<float>(N::random(1, 120) - 60), static_cast<float>(N::random(1, 100) - 50)};
@@ -170,7 +170,7 @@ void Strippingcorn::finish() {
         }
         auto p = plateWeak.lock();
         if (eng::alive(p)) p->removeFromParent();
-        if (p && main->_plate.lock() == p) main->_plate.reset();
+        main->forgetPlate(p.get());
     });
     if (hasPlate) A::line({A::easing("sinein", A::moveBy(0.3f, m)), next}).at(plate);
     else A::line({A::delay(0.3f), next}).at(this);

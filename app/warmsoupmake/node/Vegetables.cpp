@@ -39,7 +39,7 @@ void dropPlate(Main* main, const std::weak_ptr<eng::Node>& plate) {
     auto p = plate.lock();
     if (!p) return;
     p->removeFromParent();
-    if (main->_plate.lock() == p) main->_plate.reset();
+    main->forgetPlate(p.get());
 }
 }  // namespace
 

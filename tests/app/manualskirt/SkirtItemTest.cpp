@@ -72,7 +72,7 @@ TEST_F(SkirtItems, AReplacedFlowerStillCountsForTheTickAndFourSpotsNeverFinish) 
     dropFlower(1, spotAt(1));
     EXPECT_FALSE(main()->_okBtn->_enter);
     dropFlower(1, spotAt(1));
-    EXPECT_EQ(main()->_flowerCount, 2);
+    EXPECT_EQ(main()->flowerCount(), 2);
     EXPECT_EQ(fig()->_lineids.size(), 1u);
     advance(0.6f);
     EXPECT_TRUE(main()->_okBtn->_enter);
