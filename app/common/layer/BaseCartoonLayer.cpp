@@ -5,6 +5,7 @@
 #include "framework/A.h"
 #include "framework/Random.h"
 #include "framework/Screen.h"
+#include "framework/Sound.h"
 #include "host/Settings.h"
 
 namespace common {
@@ -86,6 +87,11 @@ void BaseCartoonLayer::endTalkAfter(float seconds) {
             if (_panda) _panda->speakEndReally();
         },
         seconds);
+}
+
+void BaseCartoonLayer::speakOneLine(const std::string& id, double fallback) {
+    performWithDelay([id] { dv::soundVoice::play(id); }, 0.3f);
+    endTalkAfter(static_cast<float>(dv::soundVoice::getVoiceTime("v" + id, fallback)) + 1);
 }
 
 void BaseCartoonLayer::shrinkAway(const std::shared_ptr<eng::Node>& frame) {

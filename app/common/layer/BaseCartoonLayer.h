@@ -65,6 +65,18 @@ public:
     void playNextTalk();
     // Ends the heroine's talk after the seconds (she may be gone by then).
     void endTalkAfter(float seconds);
+    // The intro of one spoken line: voice `id` starts 0.3 s in, and the talk ends 1 s after its
+    // length (`fallback` seconds when the sound system gives none).
+    void speakOneLine(const std::string& id, double fallback);
+    // The bubble of class F, made with its intro layer `self` (this layer as its own class), at
+    // `_framePos`, anchor (0, 0.43), scale 0, added at z 5: where loadImageFrame puts it.
+    template <class F, class Self>
+    std::shared_ptr<F> placeFrame(Self* self) {
+        auto frame = std::make_shared<F>(self);
+        frame->p(_framePos).anchor(0, 0.43f).scale(0);
+        frame->to(this, 5);
+        return frame;
+    }
     // The bubble shrinks away in 0.3 s and is removed; nothing when it is gone.
     static void shrinkAway(const std::shared_ptr<eng::Node>& frame);
 

@@ -20,9 +20,7 @@ void Cartoon::speaking() { playNextTalk(); }
 
 void Cartoon::loadImageFrame() {
     if (_frame) return;
-    _frame = std::make_shared<Frame>(this);
-    _frame->p(_framePos).anchor(0, 0.43f).scale(0);
-    _frame->to(this, 5);
+    _frame = placeFrame<Frame>(this);
 }
 
 void Cartoon::removeImageFrame() { shrinkAway(_frame); }

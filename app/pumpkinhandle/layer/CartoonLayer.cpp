@@ -13,19 +13,13 @@ namespace pumpkinhandle {
 
 Cartoon::Cartoon() { setClassName("Cartoon"); }
 
-void Cartoon::speak() {
-    performWithDelay([] { dv::soundVoice::play(kIntroVoice); }, 0.3f);
-    const float talk = static_cast<float>(dv::soundVoice::getVoiceTime(std::string("v") + kIntroVoice, 3)) + 1;
-    endTalkAfter(talk);
-}
+void Cartoon::speak() { speakOneLine(kIntroVoice, 3); }
 
 void Cartoon::speaking() { playNextTalk(); }
 
 void Cartoon::loadImageFrame() {
     if (_frame) return;
-    _frame = std::make_shared<Frame>(this);
-    _frame->p(_framePos).anchor(0, 0.43f).scale(0);
-    _frame->to(this, 5);
+    _frame = placeFrame<Frame>(this);
     _frame->bindTouch();
 }
 

@@ -13,19 +13,13 @@ namespace snowman {
 
 Cartoon::Cartoon() { setClassName("Cartoon"); }
 
-void Cartoon::speak() {
-    performWithDelay([] { dv::soundVoice::play("237194"); }, 0.3f);
-    const float talk = static_cast<float>(dv::soundVoice::getVoiceTime("v237194", 3)) + 1;
-    endTalkAfter(talk);
-}
+void Cartoon::speak() { speakOneLine("237194", 3); }
 
 void Cartoon::speaking() { playNextTalk(); }
 
 void Cartoon::loadImageFrame() {
     if (_frame) return;
-    _frame = std::make_shared<Frame>(this);
-    _frame->p(_framePos).anchor(0, 0.43f).scale(0);
-    _frame->to(this, 5);
+    _frame = placeFrame<Frame>(this);
     _frame->bindTouch();
 }
 

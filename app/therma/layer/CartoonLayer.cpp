@@ -13,18 +13,13 @@ using namespace dv;
 
 Cartoon::Cartoon() { setClassName("Cartoon"); }
 
-void Cartoon::speak() {
-    performWithDelay([] { soundVoice::play("237188"); }, 0.3f);
-    const float talk = static_cast<float>(soundVoice::getVoiceTime("v237188", 4));
-    endTalkAfter(talk + 1);
-}
+void Cartoon::speak() { speakOneLine("237188", 4); }
 
 void Cartoon::speaking() { playNextTalk(); }
 
 void Cartoon::loadImageFrame() {
     if (_frame) return;
-    _frame = std::make_shared<Frame>(this);
-    _frame->to(this, 5).p(_framePos).anchor(0, 0.43f).scale(0);
+    _frame = placeFrame<Frame>(this);
 }
 
 void Cartoon::removeImageFrame() { shrinkAway(_frame); }
