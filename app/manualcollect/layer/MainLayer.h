@@ -8,8 +8,8 @@
 //   (idle pulse 3 s later) -> fifth fallen leaf lands: loadEncourage -> 3.1 s later
 //   "manualskirt" with {}, "fade", 0.5 s, white
 //
-// The leaves (node/Leaf) read the fields below and report to the layer through its calls. Node fields are weak
-// handles or owned children: test them with eng::alive before use.
+// The leaves (node/Leaf) read the fields below and report to the layer through its calls.
+// Node fields are weak handles or owned children: test them with eng::alive before use.
 #include <array>
 #include <memory>
 #include <optional>
