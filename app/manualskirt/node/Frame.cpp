@@ -52,7 +52,7 @@ void Frame::loadMask() {
 void Frame::removeMask() {
     auto mask = _layer->mask().lock();
     if (!mask || mask->isDestroyed()) return;
-    dv::A::line({dv::A::fadeTo(0.3f, 0), dv::A::fn([this] { _layer->forgetMask(); }), dv::A::remove()}).at(mask);
+    dv::A::line({dv::A::fadeTo(0.3f, 0), dv::A::fn([layer = _layer] { layer->forgetMask(); }), dv::A::remove()}).at(mask);
 }
 
 }  // namespace manualskirt
