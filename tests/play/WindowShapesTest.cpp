@@ -124,7 +124,6 @@ const std::vector<Known> kKnown = {
     {"rice", "1024x768", "outside:harvest:harvester"},
     // therma
     {"therma", "*", "covered:eggs:egg in the bowl 1"},
-    {"therma", "1024x768 1366x768", "head:arrive:spb"},
 };
 
 void setWindow(int width, int height) {
