@@ -117,7 +117,6 @@ const std::vector<Known> kKnown = {
     {"warmsoup", "*", "outside:menu:menu item 3"},
     {"warmsoup", "*", "outside:menu:menu item 4"},
     // leaf
-    {"leaf", "*", "head:finale:syfpb"},
     {"leaf", "1366x768 2436x1125", "outside:band:tick button"},
     {"leaf", "1366x768 2436x1125", "outside:skirt flowers:tick button"},
     // rice
