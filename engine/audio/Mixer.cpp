@@ -88,6 +88,11 @@ bool Mixer::loadLengths(const std::string& file) {
     return readLengths(file, true);
 }
 
+void Mixer::resetLengths() {
+    lengths_.clear();
+    tableLoaded_ = false;
+}
+
 bool Mixer::addLengths(const std::string& file) {
     ensureTable();
     return readLengths(file, false);

@@ -38,6 +38,9 @@ public:
     // Adds a file's entries to the table (a later entry of the same name wins).
     bool addLengths(const std::string& file);
     void setLength(const std::string& clip, double seconds);
+    // Back to the default table: drops what loadLengths, addLengths and setLength changed
+    // (the table outlives directors, so a test that changes it resets it when it ends).
+    void resetLengths();
     // The table's length, or nothing when the clip is unknown.
     [[nodiscard]] std::optional<double> knownLength(const std::string& clip);
 

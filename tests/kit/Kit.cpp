@@ -51,6 +51,10 @@ void Fixture::SetUp() {
     app::gameInit();
 }
 
+// The table of clip lengths is the process's: the lengths a test sets end with the test (not
+// at TearDown, which some tests call in their middle to start afresh with their own lengths).
+Fixture::~Fixture() { eng::Mixer::get().resetLengths(); }
+
 void Fixture::TearDown() {
     // Scenes go while the spy still listens: an error in a destructor hook fails the test too.
     eng::Director::reset();

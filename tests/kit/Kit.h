@@ -37,6 +37,9 @@ struct ReportedError {
 };
 
 class Fixture : public ::testing::Test {
+public:
+    ~Fixture() override;
+
 protected:
     void SetUp() override;
     void TearDown() override;

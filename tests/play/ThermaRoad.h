@@ -67,16 +67,16 @@ public:
         auto staging = stage("arrive");
         if (!wait([] { return main()->_moverOver; }, 30, "the end of the pan's wait")) return false;
         if (main()->_stage != 1) return true;
-        return wait([] { return bar() && !main()->_uiLock; }, 2, "the bath item bar");
+        return wait([] { return bar() && !main()->bath().uiLock(); }, 2, "the bath item bar");
     }
 
     // Drags bath item `id` (1 petals, 2 herbs, 3 milk) from the bar into the pool; done when
     // the towel popup is asked for.
     bool bathItem(int id) {
         auto staging = stage("bath item");
-        const int before = main()->_towelFrameCount;
+        const int before = main()->towels().towelFrameCount();
         return dropItem(id) &&
-               wait([&] { return main()->_towelFrameCount > before; }, 8, "the towels after the bath item");
+               wait([&] { return main()->towels().towelFrameCount() > before; }, 8, "the towels after the bath item");
     }
     // Only the drag of bath item `id` into the pool.
     bool dropItem(int id) {
@@ -96,7 +96,7 @@ public:
             for (int fold = 1; fold <= 4; ++fold) {
                 auto ready = [n] {
                     therma::Towel* t = towel();
-                    return t && main()->_towelTable.size() == n && !main()->_towelFrameLock && !t->_isLock;
+                    return t && main()->towels().towelTable().size() == n && !main()->towels().towelFrameLock() && !t->_isLock;
                 };
                 if (!wait(ready, 4, "towel " + std::to_string(n) + " fold " + std::to_string(fold))) return false;
                 const Vec2 at = center(towel());
@@ -112,35 +112,35 @@ public:
     // Two eggs from the sieve into the bowl, three knocks each.
     bool toSieve() {
         if (!wait([] { return main()->stage() == therma::Stage::Eggs; }, 30, "the egg popup")) return false;
-        return wait([] { return sieveEgg(6) && therma::live(main()->_sieve)->numberOfRunningActions() == 0; }, 3,
+        return wait([] { return sieveEgg(6) && main()->eggs().sieve()->numberOfRunningActions() == 0; }, 3,
                     "the sieve");
     }
     bool eggs() {
         auto staging = stage("eggs");
         if (!toSieve()) return false;
-        const Vec2 bowl = therma::live(main()->_bowl)->worldpoint();
+        const Vec2 bowl = main()->eggs().bowl()->worldpoint();
         for (int n : {6, 5}) {
             therma::Egg* egg = sieveEgg(n);
             if (!check(egg, "no egg " + std::to_string(n) + " in the sieve")) return false;
             aim(egg, "egg " + std::to_string(n));
-            aim(therma::live(main()->_bowl), "bowl");
+            aim(main()->eggs().bowl(), "bowl");
             drag(center(egg), bowl, 10);
             const size_t want = n == 6 ? 1u : 2u;
-            if (!wait([want] { return main()->_bowlEgg.size() == want; }, 2, "egg " + std::to_string(n) + " in the bowl"))
+            if (!wait([want] { return main()->eggs().bowlEgg().size() == want; }, 2, "egg " + std::to_string(n) + " in the bowl"))
                 return false;
         }
         for (int k = 1; k <= 3; ++k)
             for (size_t i = 0; i < 2; ++i) {
                 auto ready = [i] {
-                    therma::Egg* e = therma::live(main()->_bowlEgg[i]);
+                    therma::Egg* e = therma::live(main()->eggs().bowlEgg()[i]);
                     return e && !e->_isLock;
                 };
                 if (!wait(ready, 3, "egg " + std::to_string(i + 1) + " knock " + std::to_string(k))) return false;
-                aim(therma::live(main()->_bowlEgg[i]), "egg in the bowl " + std::to_string(i + 1));
-                tap(center(therma::live(main()->_bowlEgg[i])));
+                aim(therma::live(main()->eggs().bowlEgg()[i]), "egg in the bowl " + std::to_string(i + 1));
+                tap(center(therma::live(main()->eggs().bowlEgg()[i])));
                 ++knocks;
             }
-        return wait([] { return main()->_eggFinishcount == 2; }, 3, "both eggs cracked");
+        return wait([] { return main()->eggs().eggFinishcount() == 2; }, 3, "both eggs cracked");
     }
 
     // The bottle over the bowl twice; then the eating and the closing to the hand-back.
@@ -153,9 +153,9 @@ public:
             };
             if (!wait(home, 4, "the bottle for pour " + std::to_string(pour))) return false;
             const Vec2 from = center(bottle());
-            const Vec2 to = therma::live(main()->_bowl)->worldpoint();
+            const Vec2 to = main()->eggs().bowl()->worldpoint();
             aim(bottle(), "soy bottle");
-            aim(therma::live(main()->_bowl), "bowl");
+            aim(main()->eggs().bowl(), "bowl");
             drag(from, to, 12);
             if (!wait([pour] { return bottle() && bottle()->_count == pour; }, 1, "pour " + std::to_string(pour)))
                 return false;
@@ -201,14 +201,14 @@ public:
         if (!m) return false;
         switch (m->stage()) {
             case therma::Stage::BathItem: {
-                if (!bar() || m->_uiLock) return false;
+                if (!bar() || m->bath().uiLock()) return false;
                 for (int id = 1; id <= 3; ++id)
                     if (therma::Item* item = barItem(id); item && !item->_used && !item->_touchLock) return dropItem(id), true;
                 return false;
             }
             case therma::Stage::Towels: {
                 therma::Towel* t = towel();
-                if (!t || m->_towelFrameLock || t->_isLock || t->_rowing || t->_stage > 4)
+                if (!t || m->towels().towelFrameLock() || t->_isLock || t->_rowing || t->_stage > 4)
                     return false;
                 const Vec2 at = center(t);
                 const int fold = t->_stage;
@@ -224,11 +224,11 @@ public:
 
     // The egg stage in whatever state it is: an egg from the sieve, a knock, or a pour.
     bool eggStep(therma::Main* m) {
-        auto* bowlNode = therma::live(m->_bowl);
+        auto* bowlNode = m->eggs().bowl();
         if (!bowlNode) return false;
-        if (m->_bowlEgg.size() < 2) {
-            if (m->_eggHeld || m->_eggcount >= 2) return false;
-            auto* sieve = therma::live(m->_sieve);
+        if (m->eggs().bowlEgg().size() < 2) {
+            if (m->eggs().eggHeld() || m->eggs().eggcount() >= 2) return false;
+            auto* sieve = m->eggs().sieve();
             if (!sieve || sieve->numberOfRunningActions() > 0) return false;
             for (auto& c : sieve->getChildren())
                 if (auto* egg = dynamic_cast<therma::Egg*>(c.get());
@@ -238,8 +238,8 @@ public:
                 }
             return false;
         }
-        if (m->_eggFinishcount < 2) {
-            for (auto& w : m->_bowlEgg)
+        if (m->eggs().eggFinishcount() < 2) {
+            for (auto& w : m->eggs().bowlEgg())
                 if (therma::Egg* e = therma::live(w); e && !e->_isLock && !e->_knockFinish) {
                     tap(center(e));
                     ++knocks;
@@ -258,7 +258,7 @@ public:
         auto* s = dv::D::getRunningDvScene();
         return s && s->getName() == "therma" ? s->getMainLayer<therma::Main>() : nullptr;
     }
-    [[nodiscard]] static therma::UI* bar() { return main() ? therma::live(main()->_ui) : nullptr; }
+    [[nodiscard]] static therma::UI* bar() { return main() ? main()->bath().ui() : nullptr; }
     [[nodiscard]] static therma::Item* barItem(int id) {
         therma::UI* ui = bar();
         if (!ui) return nullptr;
@@ -266,10 +266,10 @@ public:
             if (therma::Item* item = therma::live(w); item && item->_id == id) return item;
         return nullptr;
     }
-    [[nodiscard]] static therma::Towel* towel() { return main() ? therma::live(main()->_towel) : nullptr; }
+    [[nodiscard]] static therma::Towel* towel() { return main() ? main()->towels().towel() : nullptr; }
     // The egg of number n (its z in the sieve) while it lies in the sieve.
     [[nodiscard]] static therma::Egg* sieveEgg(int n) {
-        auto* sieve = main() ? therma::live(main()->_sieve) : nullptr;
+        auto* sieve = main() ? main()->eggs().sieve() : nullptr;
         if (!sieve) return nullptr;
         for (auto& c : sieve->getChildren())
             if (auto* egg = dynamic_cast<therma::Egg*>(c.get()); egg && egg->_z == n && !egg->isDestroyed()) return egg;
@@ -284,7 +284,7 @@ protected:
     void note() {
         therma::Main* m = main();
         if (!m) return;
-        eggPopups = m->_eggFrameCount;
+        eggPopups = m->eggs().eggFrameCount();
         colorId = m->_colorId;
         auto color = [](const std::optional<common::Rgba>& c) {
             if (!c) return eng::Color3B{};

@@ -171,7 +171,7 @@ protected:
     static float Y() { return host::settings().Y_OFFSET; }
     void markStart(kit::Recorder& rec) {
         rec.when("first egg cracked", [] {
-            therma::Egg* e = Road::main() && !Road::main()->_bowlEgg.empty() ? therma::live(Road::main()->_bowlEgg[0]) : nullptr;
+            therma::Egg* e = Road::main() && !Road::main()->eggs().bowlEgg().empty() ? therma::live(Road::main()->eggs().bowlEgg()[0]) : nullptr;
             return e && e->_brokentime == 3;
         });
         rec.when("startPlay", [] { return Road::main() && Road::main()->stage() == therma::Stage::Arrival; });
@@ -204,38 +204,38 @@ TEST_P(ThermaTimelineByWindow, ThePetalsRoadFollowsTheScript) {
     stages::markTouches(rec);
     markStart(rec);
     // What the child acts on, where the script puts it, when the stage is reached.
-    stages::at(rec, "bar in", [] { return Road::bar() && !Road::main()->_uiLock; }, [] {
+    stages::at(rec, "bar in", [] { return Road::bar() && !Road::main()->bath().uiLock(); }, [] {
         stages::expectPlace(Road::bar(), {864 + X(), 240 + Y()}, 100, "the bar");
         const float homes[] = {320, 200, 80};
         for (int id = 1; id <= 3; ++id)
             stages::expectPlace(Road::barItem(id), {Road::bar()->cw() / 2, homes[id - 1]}, 100,
                                   "bath item " + std::to_string(id));
-        auto zone = Road::main()->_detectmask.lock();
-        stages::expectPlace(zone.get(), {480 + X(), 220}, 100, "the drop zone");
+        auto* zone = Road::main()->bath().detectmask();
+        stages::expectPlace(zone, {480 + X(), 220}, 100, "the drop zone");
         EXPECT_EQ(zone->getContentSize(), (eng::Size{500, 400}));
         expectBathers();
     });
-    stages::at(rec, "towel 1", [] { return Road::main() && Road::towel() && !Road::main()->_towelFrameLock; }, [] {
-        auto* frame = therma::live(Road::main()->_frame);
+    stages::at(rec, "towel 1", [] { return Road::main() && Road::towel() && !Road::main()->towels().towelFrameLock(); }, [] {
+        auto* frame = Road::main()->frame();
         stages::expectPlace(frame, {dv::V::w_2(), 240 + Y()}, 200, "the towel popup");
         EXPECT_FLOAT_EQ(frame->getScaleX(), 1);
         stages::expectPlace(Road::towel(), {frame->cw() / 2, 200}, std::nullopt, "towel 1");
-        EXPECT_EQ(therma::live(Road::main()->_mask)->getLocalZOrder(), 199);
+        EXPECT_EQ(Road::main()->mask()->getLocalZOrder(), 199);
     });
     stages::at(rec, "towels on the heads", [] {
         if (!Road::main()) return false;
-        auto& t = Road::main()->_towelTable;
+        auto& t = Road::main()->towels().towelTable();
         return t.size() == 2 && therma::live(t[1]) && !therma::live(t[1])->isVisible();
     }, [] {
-        auto& t = Road::main()->_towelTable;
+        auto& t = Road::main()->towels().towelTable();
         stages::expectPlace(therma::live(t[0]), {325 + X(), 180}, 300, "towel 1 on the heroine's head");
         stages::expectPlace(therma::live(t[1]), {590 + X(), 264}, 300, "towel 2 on the mother's head");
         EXPECT_FLOAT_EQ(therma::live(t[0])->getScaleX(), 0.4f);
         EXPECT_FLOAT_EQ(therma::live(t[1])->getScaleX(), 0.5f);
     });
-    stages::at(rec, "sieve in", [] { return Road::main() && Road::sieveEgg(6) && therma::live(Road::main()->_sieve)->numberOfRunningActions() == 0; },
+    stages::at(rec, "sieve in", [] { return Road::main() && Road::sieveEgg(6) && Road::main()->eggs().sieve()->numberOfRunningActions() == 0; },
            [] {
-               auto* sieve = therma::live(Road::main()->_sieve);
+               auto* sieve = Road::main()->eggs().sieve();
                stages::expectPlace(sieve, {880 + X(), 190}, 300, "the sieve");
                const eng::Vec2 places[] = {{109.0f, 188.6f}, {211.9f, 168.0f}, {223.1f, 116.1f},
                                            {90.4f, 140.1f},  {113.3f, 73.1f},  {204.7f, 73.3f}};
@@ -243,18 +243,18 @@ TEST_P(ThermaTimelineByWindow, ThePetalsRoadFollowsTheScript) {
                    stages::expectPlace(Road::sieveEgg(n), places[n - 1], n, "egg " + std::to_string(n));
                    EXPECT_FLOAT_EQ(Road::sieveEgg(n)->getScaleX(), 0.9f);
                }
-               auto* frame = therma::live(Road::main()->_frame);
-               stages::expectPlace(therma::live(Road::main()->_bowl), {frame->cw() / 2, 175}, std::nullopt,
+               auto* frame = Road::main()->frame();
+               stages::expectPlace(Road::main()->eggs().bowl(), {frame->cw() / 2, 175}, std::nullopt,
                                      "the bowl");
                EXPECT_TRUE(!therma::live(Road::main()->_pobo) && !therma::live(Road::main()->_mom))
                    << "the bathers are away while the popup is open";
            });
     stages::at(rec, "eggs in the bowl", [] {
         if (!Road::main()) return false;
-        auto& b = Road::main()->_bowlEgg;
+        auto& b = Road::main()->eggs().bowlEgg();
         return b.size() == 2 && therma::live(b[1]) && therma::live(b[1])->_stage == 2;
     }, [] {
-        auto& b = Road::main()->_bowlEgg;
+        auto& b = Road::main()->eggs().bowlEgg();
         stages::expectPlace(therma::live(b[0]), {135, 170}, 1, "the first egg in the bowl");
         stages::expectPlace(therma::live(b[1]), {252, 140}, 1, "the second egg in the bowl");
         EXPECT_FLOAT_EQ(therma::live(b[1])->getRotation(), 10);

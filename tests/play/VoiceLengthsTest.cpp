@@ -64,16 +64,6 @@ bool isVoice(const std::string& clip) {
 
 class VoiceLengths : public kit::Fixture, public ::testing::WithParamInterface<std::tuple<size_t, double>> {
 protected:
-    void TearDown() override {
-        // The table is the mixer's for the whole process: the next test gets the files' lengths.
-        auto& mixer = eng::Mixer::get();
-        auto files = eng::jsonFragments(std::string(AW_SOURCE_DIR) + "/res", "sounds");
-        for (size_t i = 0; i < files.size(); ++i) {
-            if (i == 0) mixer.loadLengths(files[i]);
-            else mixer.addLengths(files[i]);
-        }
-        kit::Fixture::TearDown();
-    }
     // Sets every voice of the length table files to `seconds`; returns their names.
     static std::set<std::string> setEveryVoice(double seconds) {
         std::set<std::string> voices;

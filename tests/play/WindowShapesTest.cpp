@@ -104,8 +104,6 @@ struct Known {
     const char* key;
 };
 const std::vector<Known> kKnown = {
-    // snowman
-    {"snowman", "*", "outside:decorate:tick button"},
     // warmsoup
     {"warmsoup", "*", "covered:flavours:pot"},
     {"warmsoup", "*", "covered:pour:pot"},
@@ -114,13 +112,9 @@ const std::vector<Known> kKnown = {
     {"warmsoup", "*", "covered:stir:stirring spoon"},
     {"warmsoup", "*", "outside:flavours:menu item 1"},
     {"warmsoup", "*", "outside:flavours:menu item 3"},
-    {"warmsoup", "1366x768 2436x1125", "outside:flavours:tick button"},
     {"warmsoup", "*", "outside:menu:menu item 2"},
     {"warmsoup", "*", "outside:menu:menu item 3"},
     {"warmsoup", "*", "outside:menu:menu item 4"},
-    // leaf
-    {"leaf", "1366x768 2436x1125", "outside:band:tick button"},
-    {"leaf", "1366x768 2436x1125", "outside:skirt flowers:tick button"},
     // rice: kept, the activity's own places make it so. The harvester stops at 100 + X_OFFSET
     // at scale 0.9, and its cutter (the harvest particle at x 338 of its 340-wide box) meets
     // the plants where the contact test cuts them, 160 ahead of its place; so its rear reaches

@@ -91,8 +91,7 @@ TEST(Fragments, SoundAdditionsAddToTheTable) {
     EXPECT_EQ(m.knownLength("v2"), 4.5);
     EXPECT_EQ(m.knownLength("v3"), 1.5);
     // Back to the shipped table for the tests that follow.
-    m.loadLengths(std::string(AW_SOURCE_DIR) + "/res/sounds.json");
-    for (const auto& f : eng::jsonFragments(std::string(AW_SOURCE_DIR) + "/res", "sounds")) m.addLengths(f);
+    m.resetLengths();
 }
 
 TEST(Fragments, ArmatureAdditionsAddBonesAndClips) {

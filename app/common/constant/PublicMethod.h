@@ -240,6 +240,9 @@ public:
     // s - 0.1k), (s + 0.1k, s - 0.05k), s, (s + 0.1k, s - 0.05k), s. For nodes that bounce
     // without the busy flag of `feedback`.
     [[nodiscard]] static dv::A::Steps bounceSteps(float s, float k = 1);
+    // Those steps run on the node around the mean of its scales, with no busy flag: a bounce
+    // cut short by a re-parenting leaves nothing behind.
+    static void bounce(NodeArg node, float k = 1);
     // The drop bounce (0.5 s) around the mean of the node's scales, then fn; ignored while one runs.
     void feedback(NodeArg node, std::optional<float> strength = std::nullopt, std::function<void()> fn = {});
     // A squash around scale (the node's x scale); no busy flag.

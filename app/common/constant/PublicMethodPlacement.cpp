@@ -107,6 +107,12 @@ dv::A::Steps PublicMethod::bounceSteps(float s, float k) {
             dv::A::scaleTo(0.1f, s), dv::A::scaleTo(0.1f, s + 0.1f * k, s - 0.05f * k), dv::A::scaleTo(0.1f, s)};
 }
 
+void PublicMethod::bounce(NodeArg node, float k) {
+    eng::Node* n = node.get();
+    if (!eng::alive(n)) return;
+    dv::A::line(bounceSteps((n->getScaleX() + n->getScaleY()) / 2, k)).at(n);
+}
+
 void PublicMethod::shakeNodeDuang(NodeArg node, std::optional<float> scale) {
     eng::Node* n = node.get();
     if (!eng::alive(n)) return;

@@ -4,15 +4,10 @@
 #include <array>
 
 #include "app/common/constant/Banner.h"
-#include "app/therma/node/Egg.h"
-#include "app/therma/node/Item.h"
 #include "app/therma/node/Mom.h"
 #include "app/therma/node/Pobo.h"
 #include "app/therma/node/Popframe.h"
 #include "app/therma/node/Sidepobo.h"
-#include "app/therma/node/Soysauce.h"
-#include "app/therma/node/Towel.h"
-#include "app/therma/node/UI.h"
 #include "app/therma/scene/ThermaScene.h"
 #include "framework/A.h"
 #include "framework/D.h"
@@ -256,7 +251,7 @@ void Main::quick() {
     switch (_stage) {
         case 1:
             _phase = Stage::BathItem;
-            loadUI();
+            _bath.loadUI();
             break;
         case 2:
             toBeWarm();
@@ -276,7 +271,7 @@ bool Main::isLoadAd() { return common::isLoadAd(); }
 // ---- between the stages -------------------------------------------------------------------
 
 void Main::toBeWarm() {
-    performWithDelay([this] { loadTowelFrame(); }, 3);
+    performWithDelay([this] { _towels.loadTowelFrame(); }, 3);
 }
 
 void Main::loadStandbyAction() {
@@ -325,26 +320,7 @@ void Main::enterNext() {
     host::game().enterScene("select", {.id = 12}, "fade", 0.5f, eng::Color3B{255, 255, 255});
 }
 
-// ---- bath items and pool colour -----------------------------------------------------------
-
-void Main::loadUI() {
-    const auto& g = host::settings();
-    auto ui = std::make_shared<UI>(UI::Params{.layer = this, .image = "therma/enjoy/ui.png"});
-    ui->to(this, 100).p(V::w() + 200, 240 + g.Y_OFFSET);
-    ui->actionIn();
-    _ui = ui;
-    loadDetectMask();
-}
-
-void Main::loadDetectMask() {
-    auto zone = U::loadNodeMask({.contentSize = {500, 400}, .color = {255, 255, 255}, .opacity = 0});
-    zone->to(this, 100).p(480 + host::settings().X_OFFSET, 220);
-    _detectmask = zone;
-}
-
-void Main::removeUI() {
-    if (UI* ui = live(_ui)) ui->out();
-}
+// ---- pool colour ---------------------------------------------------------------------------
 
 void Main::changePoolColor(int index, std::optional<float> time) {
     if (index < 1 || index > static_cast<int>(kPoolColors.size())) return;
@@ -371,7 +347,7 @@ void Main::changeWater(Water* node, eng::Color3B color, std::optional<float> tim
     node->_endRgb = rgba(color);
 }
 
-// ---- towels ------------------------------------------------------------------------------
+// ---- the popup -----------------------------------------------------------------------------
 
 void Main::loadFrame() {
     const auto& g = host::settings();
@@ -382,272 +358,8 @@ void Main::loadFrame() {
     _frame = frame;
 }
 
-void Main::loadTowelFrame() {
-    ++_towelFrameCount;
-    _phase = Stage::Towels;
-    stopStandbyAction();
-    loadFrame();
-    loadTowel();
-    if (auto* zone = live(_detectmask)) zone->remove();
-    _detectmask.reset();
-    performWithDelay(
-        [this] {
-            soundVoice::play("237189");
-            _towelFrameLock = false;
-            if (Towel* towel = live(_towel)) towel->loadGuide();
-        },
-        0.5f);
-}
+Popframe* Main::frame() const { return live(_frame); }
 
-void Main::loadTowel() {
-    Popframe* frame = live(_frame);
-    if (!frame) return;
-    auto towel = std::make_shared<Towel>(Towel::Params{.layer = this, .image = "therma/towel/01.png"});
-    towel->to(frame, 1).p(frame->cw() / 2, 200);
-    _towel = towel;
-    _towelTable.push_back(towel);
-}
-
-void Main::nextTowel() {
-    _towelFrameLock = true;
-    loadTowel();
-    Popframe* frame = live(_frame);
-    Towel* towel = live(_towel);
-    if (!frame || !towel) return;
-    towel->px(V::w() + 200);
-    soundEffect::play("23727015");
-    A::line({A::easing("backout", A::moveTo(0.5f, {frame->cw() / 2, 200})), A::fn([this] {
-                 _towelFrameLock = false;
-                 if (Towel* t = live(_towel)) t->loadGuide();
-             })})
-        .at(towel);
-}
-
-void Main::towelToPerson() {
-    for (size_t i = 0; i < _towelTable.size(); ++i) {
-        Towel* towel = live(_towelTable[i]);
-        if (!towel) continue;
-        common::PMethod.resetParent(towel, this);
-        if (i == 0)
-            if (Popframe* frame = live(_frame)) frame->popOut();
-        towel->z(300);
-        towel->showfinish(static_cast<int>(i) + 1);
-    }
-}
-
-// ---- eggs --------------------------------------------------------------------------------
-
-namespace {
-struct EggRow {
-    eng::Vec2 place;  // in the sieve
-    int type;         // 1 light, 2 dark
-};
-constexpr std::array<EggRow, 6> kEggs{{
-    {{109.0f, 188.6f}, 1},
-    {{211.9f, 168.0f}, 2},
-    {{223.1f, 116.1f}, 1},
-    {{90.4f, 140.1f}, 2},
-    {{113.3f, 73.1f}, 1},
-    {{204.7f, 73.3f}, 2},
-}};
-}  // namespace
-
-void Main::loadEggFrame() {
-    if (_eggFrameCount > 0) return;
-    ++_eggFrameCount;
-    _phase = Stage::Eggs;
-    soundVoice::play("237228");
-    loadFrame();
-    loadBowl();
-    performWithDelay(
-        [this] {
-            loadPocket();
-            Pobo* pobo = live(_pobo);
-            Mom* mom = live(_mom);
-            _poboMask = pobo ? pobo->_mask : std::weak_ptr<Tinted>{};
-            _momMask = mom ? mom->_mask : std::weak_ptr<Tinted>{};
-            if (pobo) pobo->remove();
-            if (mom) mom->remove();
-        },
-        0.5f);
-}
-
-void Main::loadBowl() {
-    Popframe* frame = live(_frame);
-    if (!frame) return;
-    auto bowl = D::img("therma/egg/bowl.png");
-    bowl->to(frame, 1).p(frame->cw() / 2, 175);
-    bowl->bindTouch();
-    D::img("therma/egg/bowl2.png")->to(bowl, 100).p(bowl->cw() / 2, bowl->ch() / 2);
-    D::img("therma/shadow.png")->to(bowl, -1).p(187.3f, 25.6f).scale(0.7f);
-    _bowl = bowl;
-}
-
-void Main::loadPocket() {
-    const float X = host::settings().X_OFFSET;
-    auto sieve = D::img("therma/egg/sieve.png");
-    sieve->to(this, 300).p(V::w() + 300, 190);
-    sieve->bindTouch();
-    D::img("therma/egg/sieve2.png")->to(sieve, 10).p(sieve->cw() / 2, sieve->ch() / 2);
-    soundEffect::play("23726001");
-    A::easing("backout", A::moveTo(0.5f, {880 + X, 190})).at(sieve);
-    _sieve = sieve;
-    loadEggs();
-    auto steam = P::newParticle("particle/wanyan.plist", sieve->cw() / 2 - 100, sieve->ch() / 2 + 20);
-    steam->setPositionType(eng::ParticlePositionType::Grouped);
-    steam->to(sieve, 11);
-    _pocketParticle = steam;
-}
-
-void Main::loadEggs() {
-    auto* sieve = live(_sieve);
-    if (!sieve) return;
-    for (size_t i = 0; i < kEggs.size(); ++i) {
-        const int z = static_cast<int>(i) + 1;
-        const EggRow& row = kEggs[i];
-        auto egg = std::make_shared<Egg>(Egg::Params{.layer = this,
-                                                     .image = "therma/egg/" + std::to_string(row.type) + "/1/01.png",
-                                                     .iniP = row.place,
-                                                     .scaleNum = 0.9f,
-                                                     .type = row.type});
-        egg->to(sieve, z).p(row.place).scale(0.9f);
-        egg->_z = z;
-    }
-}
-
-void Main::guideSieve() {
-    if (_guideSieveAction) return;
-    _guideSieveAction = A::line({A::delay(3), A::fn([this] {
-                                     auto* sieve = live(_sieve);
-                                     auto* bowl = live(_bowl);
-                                     if (!sieve || !bowl) return;
-                                     const eng::Vec2 start = sieve->worldpoint() + eng::Vec2{-100, 30};
-                                     common::PMethod.addHandMove(sieve, this, -100, 30, bowl->worldpoint() - start, 3,
-                                                                 false);
-                                 })})
-                            .at(this);
-}
-
-void Main::removeGuideSieve() {
-    if (_guideSieveAction) _guideSieveAction->stop();
-    _guideSieveAction.reset();
-    common::PMethod.removeGuide(this);
-}
-
-void Main::guideEggKnock() {
-    if (_guideKnockAction) return;
-    _guideKnockAction = A::cycle({A::delay(0.5f), A::fn([this] {
-                                      if (_bowlEgg.size() < 2) return;
-                                      const int choice = _prerandom == 1 ? 2 : 1;
-                                      _prerandom = choice;
-                                      Egg* egg = live(_bowlEgg[static_cast<size_t>(choice - 1)]);
-                                      if (!egg || egg->_knockFinish) egg = live(_bowlEgg[static_cast<size_t>(2 - choice)]);
-                                      if (!egg || egg->_knockFinish) return;
-                                      common::PMethod.changeNewAnchorP(egg, {0.5f, 0});
-                                      soundEffect::play("23727025");
-                                      A::Steps rock;
-                                      for (float deg : {-5.0f, 5.0f, 5.0f, -5.0f, -5.0f, 5.0f, 5.0f, -5.0f})
-                                          rock.push_back(A::rotateBy(0.05f, deg));
-                                      A::line(rock).at(egg);
-                                  }),
-                                  A::delay(2)})
-                            .at(this);
-}
-
-void Main::removeGuideKnock() {
-    if (_guideKnockAction) _guideKnockAction->stop();
-    _guideKnockAction.reset();
-}
-
-void Main::sieveFeedBack() {
-    if (auto* sieve = live(_sieve)) A::line({A::jumpBy(0.2f, {0, 0}, -10, 1), A::jumpBy(0.2f, {0, 0}, -5, 1)}).at(sieve);
-}
-
-void Main::sieveOut() {
-    removeGuideSieve();
-    auto* sieve = live(_sieve);
-    if (!sieve) return;
-    soundEffect::play("23726002");
-    A::line({A::moveBy(0.3f, {V::w(), 0}), A::fn([this] {
-                 if (auto* steam = live(_pocketParticle)) steam->remove();
-                 _sieve.reset();
-             }),
-             A::remove()})
-        .at(sieve);
-}
-
-void Main::bowlFeedback() {
-    if (auto* bowl = live(_bowl))
-        A::line({A::scaleTo(0.1f, 1.1f, 0.9f), A::scaleTo(0.1f, 1.05f, 0.95f), A::scaleTo(0.1f, 1)}).at(bowl);
-}
-
-void Main::bowlOutIn() {
-    for (size_t i = 0; i < _bowlEgg.size(); ++i)
-        if (Egg* egg = live(_bowlEgg[i])) egg->changeEgg(static_cast<int>(i) + 1);
-    loadSoysauce();
-}
-
-void Main::loadSoysauce() {
-    const float X = host::settings().X_OFFSET;
-    auto bottle = std::make_shared<Soysauce>(Soysauce::Params{
-        .layer = this, .image = "therma/soysauce/soysauce.png", .iniP = {840 + X, V::h_2()}});
-    bottle->to(this, 300).p(V::w() + 200, V::h_2());
-    bottle->actionIn();
-}
-
-void Main::bowlAddSoy() {
-    auto* bowl = live(_bowl);
-    if (!bowl) return;
-    auto soy = D::img("therma/soysauce/bowl/01.png");
-    soy->to(bowl, 50).p(196.1f, 137.4f);
-    A::file("therma/soysauce/bowl/0", 10, 0.1f).at(soy);
-}
-
-void Main::eggPopOut() {
-    _phase = Stage::Eating;
-    reloadPobo();
-    for (size_t i = 0; i < _bowlEgg.size(); ++i) {
-        Egg* egg = live(_bowlEgg[i]);
-        if (!egg) continue;
-        const int n = static_cast<int>(i) + 1;
-        const eng::Vec2 hop = n == 1 ? eng::Vec2{-60, 50} : eng::Vec2{60, 50};
-        std::weak_ptr<Egg> w = _bowlEgg[i];
-        A::line({A::union_({A::easing("sinein", A::jumpBy(0.3f, hop, 10, 1)), A::scaleTo(0.3f, 1.2f)}), A::fn([this, w, n] {
-                     Egg* e = live(w);
-                     if (!e) return;
-                     if (n == 1) {
-                         if (Mom* mom = live(_mom)) mom->_isloadEgg = false;
-                         if (Popframe* frame = live(_frame)) frame->popOut();
-                     }
-                     common::PMethod.resetParent(e, this);
-                     e->loadSoysauce();
-                     e->z(300);
-                     e->showfinish(n);
-                     if (Pobo* pobo = live(_pobo)) pobo->play_openMouth();
-                     if (Mom* mom = live(_mom)) mom->play_openMouth();
-                 })})
-            .at(egg);
-    }
-}
-
-void Main::reloadPobo() {
-    const float X = host::settings().X_OFFSET;
-    auto pobo = std::make_shared<Pobo>(
-        CharacterParams{.layer = this, .file = "bone/sj_fpb", .armatureName = "fpb", .animName = "fpb_tiao4"});
-    pobo->to(this, 11).p(330 + X, 143.6f).scale(1);
-    pobo->_mask = _poboMask;
-    if (Tinted* mask = live(_poboMask)) common::PMethod.resetParent(pobo, mask, -1, 1 / mask->scale());
-    _pobo = pobo;
-
-    auto mom = std::make_shared<Mom>(CharacterParams{
-        .layer = this, .file = "bone/npb", .armatureName = "npb", .animName = "cnpb_zou", .iniP = eng::Vec2{800 + X, 209.9f}});
-    mom->to(this, 11).p(600 + X, 108.1f).scale(1);
-    mom->_mask = _momMask;
-    if (Tinted* mask = live(_momMask)) common::PMethod.resetParent(mom, mask, -1, 1 / mask->scale());
-    _mom = mom;
-    mom->breath();
-    mom->getBone("xnpb_yumao").show();
-    mom->getBone("npb_yumao").show();
-}
+ColorNode* Main::mask() const { return live(_mask); }
 
 }  // namespace therma

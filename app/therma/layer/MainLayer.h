@@ -11,6 +11,10 @@
 //     3  hungry: the mother's suggestion -> loadEggFrame: two eggs cracked and seasoned
 //   -> eggPopOut: the eggs fly to the mouths -> eating -> eatFinish -> enterNext ("select")
 //
+// The bath item, towel and egg stages are owned by the layer: bath(), towels() and eggs();
+// their pieces change a stage's state only through its calls (m->eggs().takeToBowl()). The
+// popup frame and its dim layer, used by both popups, are the layer's.
+//
 // Node fields are weak handles where the node can go while the layer stays: test them with
 // live() before use.
 #include <array>
@@ -20,6 +24,9 @@
 #include <vector>
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/therma/layer/BathStage.h"
+#include "app/therma/layer/EggStage.h"
+#include "app/therma/layer/TowelStage.h"
 #include "engine/Action.h"
 #include "engine/Math.h"
 #include "framework/ColorNode.h"
@@ -29,14 +36,11 @@
 
 namespace therma {
 
-class Egg;
 class Main;
 class Mom;
 class Pobo;
 class Popframe;
 class SidePobo;
-class Towel;
-class UI;
 
 using eng::live;
 
@@ -90,6 +94,10 @@ public:
 
     Main();
 
+    [[nodiscard]] BathStage& bath() { return _bath; }
+    [[nodiscard]] TowelStage& towels() { return _towels; }
+    [[nodiscard]] EggStage& eggs() { return _eggs; }
+
     void onRender() override;
     void onEnterTransitionFinish() override;
     void onExitTransitionStart() override;
@@ -119,55 +127,26 @@ public:
     void eatFinish();
     void enterNext();
 
-    // ---- bath items and pool colour -------------------------------------------------------
-    void loadUI();
-    void loadDetectMask();
-    void removeUI();
+    // ---- pool colour ------------------------------------------------------------------------
     void changePoolColor(int index, std::optional<float> time = std::nullopt);
     void changeWater(Water* node, eng::Color3B color, std::optional<float> time = std::nullopt);
 
-    // ---- towels ----------------------------------------------------------------------------
+    // ---- the popup of the towels and of the eggs ----------------------------------------------
+    // Opens the popup over the dimmed pool.
     void loadFrame();
-    void loadTowelFrame();
-    void loadTowel();
-    void nextTowel();
-    void towelToPerson();
-
-    // ---- eggs ------------------------------------------------------------------------------
-    // Opens the egg popup; only the first call counts.
-    void loadEggFrame();
-    void loadBowl();
-    void loadPocket();
-    void loadEggs();
-    void guideSieve();
-    void removeGuideSieve();
-    void guideEggKnock();
-    void removeGuideKnock();
-    void sieveFeedBack();
-    void sieveOut();
-    void bowlFeedback();
-    void bowlOutIn();
-    void loadSoysauce();
-    void bowlAddSoy();
-    void eggPopOut();
-    void reloadPobo();
+    // The open popup, null when none is open.
+    [[nodiscard]] Popframe* frame() const;
+    // The popup's dim layer, made and faded away by the popup.
+    [[nodiscard]] dv::ColorNode* mask() const;
+    void setMask(const std::shared_ptr<dv::ColorNode>& dim) { _mask = dim; }
 
     [[nodiscard]] Stage stage() const { return _phase; }
-    // How many times each popup has been asked to open.
-    int _towelFrameCount = 0;
-    int _eggFrameCount = 0;
 
     // Start stage: 1 the whole play, 2 from the towels, 3 from the hunger talk.
     int _stage = 1;
     std::vector<std::weak_ptr<Tinted>> _personMasks;
     std::vector<std::weak_ptr<Tinted>> _personShadows;
-    std::vector<std::weak_ptr<Towel>> _towelTable;
-    bool _towelFrameLock = true;
-    int _eggcount = 0;
-    int _eggFinishcount = 0;
-    std::vector<std::weak_ptr<Egg>> _bowlEgg;
-    // Set while a finger holds an egg taken from the sieve: one at a time.
-    bool _eggHeld = false;
+    // The pool colour id, 1 before any bath item: the closing particle is chosen by it.
     int _colorId = 1;
 
     std::shared_ptr<dv::Node> _emptyNode;
@@ -182,26 +161,17 @@ public:
     bool _moverOver = false;
     dv::SoundHandle _bgEffect = 0;
 
-    std::weak_ptr<UI> _ui;
-    bool _uiLock = false;
-    std::weak_ptr<dv::ColorNode> _detectmask;
-    bool _flowerEffect = false;
-
-    std::weak_ptr<Popframe> _frame;
-    std::weak_ptr<Towel> _towel;
-    // The popup's dim layer.
-    std::weak_ptr<dv::ColorNode> _mask;
-    std::weak_ptr<dv::Sprite> _bowl;
-    std::weak_ptr<dv::Sprite> _sieve;
-    std::weak_ptr<dv::Particle> _pocketParticle;
-    std::optional<eng::ActionHandle> _guideSieveAction;
-    std::optional<eng::ActionHandle> _guideKnockAction;
-    int _prerandom = 0;
-    std::weak_ptr<Tinted> _poboMask;
-    std::weak_ptr<Tinted> _momMask;
-    dv::SoundHandle _paticleEffect = 0;
-
 private:
+    // The stages move the play on.
+    friend class TowelStage;
+    friend class EggStage;
+    void enter(Stage phase) { _phase = phase; }
+
+    BathStage _bath{*this};
+    TowelStage _towels{*this};
+    EggStage _eggs{*this};
+    std::weak_ptr<Popframe> _frame;
+    std::weak_ptr<dv::ColorNode> _mask;
     Stage _phase = Stage::Built;
     bool _started = false;
     bool _leaving = false;

@@ -35,16 +35,16 @@ TouchBegan Egg::onTouchBegan(float x, float y) {
     }
     Main* main = _layer.get();
     if (!main || _isLock) return false;
-    if (_stage == 1 && (main->_eggcount >= 2 || main->_eggHeld)) return false;
-    main->removeGuideSieve();
+    EggStage& eggs = main->eggs();
+    if (_stage == 1 && !eggs.takeEgg()) return false;
+    eggs.removeGuideSieve();
     if (_stage == 1) {
-        main->_eggHeld = true;
         common::PMethod.resetParent(this, main);
         common::PMethod.changeAnchorP(this, {0.5f, 0.4f});
         z(300);
         soundEffect::play("23727018");
     } else {
-        main->removeGuideKnock();
+        eggs.removeGuideKnock();
     }
     _press = A::scaleTo(0.1f, 1.1f * _scaleNum).at(this);
     _hasSwallows = true;
@@ -69,21 +69,21 @@ void Egg::onTouchEnded(float x, float y) {
         broken();
         return;
     }
-    main->_eggHeld = false;
-    if (main->_eggcount >= 2) return;
+    main->eggs().releaseEgg();
+    if (main->eggs().eggcount() >= 2) return;
     if (detect(x, y)) jumpToBowl();
     else backTo();
 }
 
 bool Egg::detect(float x, float y) const {
     Main* main = _layer.get();
-    auto* frame = main ? live(main->_frame) : nullptr;
+    auto* frame = main ? main->frame() : nullptr;
     return frame && frame->getBoundingBox().contains(main->convertToNodeSpace({x, y}));
 }
 
 void Egg::backTo() {
     Main* main = _layer.get();
-    auto* sieve = main ? live(main->_sieve) : nullptr;
+    auto* sieve = main ? main->eggs().sieve() : nullptr;
     common::PMethod.changeAnchorP(this, {0.5f, 0.5f});
     if (!sieve) {
         remove();
@@ -94,8 +94,8 @@ void Egg::backTo() {
                  z(_z);
                  feedback(this);
                  if (Main* m = _layer.get()) {
-                     m->sieveFeedBack();
-                     m->guideSieve();
+                     m->eggs().sieveFeedBack();
+                     m->eggs().guideSieve();
                  }
              })})
         .at(this);
@@ -103,12 +103,12 @@ void Egg::backTo() {
 
 void Egg::jumpToBowl() {
     Main* main = _layer.get();
-    auto* bowl = main ? live(main->_bowl) : nullptr;
+    auto* bowl = main ? main->eggs().bowl() : nullptr;
     if (!bowl) return;
     _isLock = true;
-    _posid = ++main->_eggcount;
+    _posid = main->eggs().takeToBowl();
     if (_posid == 2) {
-        main->sieveOut();
+        main->eggs().sieveOut();
     } else {
         auto steam = P::newParticle("particle/wanyan.plist", bowl->cw() / 2, bowl->ch() / 2 + 40);
         steam->setPositionType(eng::ParticlePositionType::Grouped);
@@ -127,16 +127,17 @@ void Egg::jumpToBowl() {
                  feedback(this);
                  Main* m = _layer.get();
                  if (!m) return;
-                 m->bowlFeedback();
+                 EggStage& eggs = m->eggs();
+                 eggs.bowlFeedback();
                  _stage = 2;
-                 m->_bowlEgg.push_back(std::static_pointer_cast<Egg>(ptr()));
+                 eggs.addBowlEgg(std::static_pointer_cast<Egg>(ptr()));
                  // Both in the bowl, in whatever order they landed: both may be knocked now.
-                 if (m->_bowlEgg.size() >= 2) {
-                     for (auto& w : m->_bowlEgg)
+                 if (eggs.bowlEgg().size() >= 2) {
+                     for (auto& w : eggs.bowlEgg())
                          if (Egg* egg = live(w)) egg->_isLock = false;
-                     m->guideEggKnock();
+                     eggs.guideEggKnock();
                  } else {
-                     m->guideSieve();
+                     eggs.guideSieve();
                  }
              })})
         .at(this);
@@ -159,7 +160,7 @@ void Egg::broken() {
              A::fn([self, k] {
                  Egg* egg = live(self);
                  Main* main = egg ? egg->_layer.get() : nullptr;
-                 auto* bowl = main ? live(main->_bowl) : nullptr;
+                 auto* bowl = main ? main->eggs().bowl() : nullptr;
                  if (k < 2 || !bowl) return;
                  const eng::Vec2 at = kChipPlaces[egg->_posid == 2 ? 1 : 0];
                  auto chips = P::newParticle("particle/therma/bodan.plist", at.x, at.y);
@@ -174,13 +175,14 @@ void Egg::broken() {
                  if (k == 3) {
                      _knockFinish = true;
                      _isLock = true;
-                     if (main) ++main->_eggFinishcount;
+                     if (main) main->eggs().eggFinished();
                  }
                  if (!main) return;
-                 main->guideEggKnock();
-                 if (main->_eggFinishcount == 2) {
-                     main->bowlOutIn();
-                     main->removeGuideKnock();
+                 EggStage& eggs = main->eggs();
+                 eggs.guideEggKnock();
+                 if (eggs.eggFinishcount() == 2) {
+                     eggs.bowlOutIn();
+                     eggs.removeGuideKnock();
                  }
              })})
         .at(this);
@@ -195,7 +197,7 @@ void Egg::changeEgg(int index) {
 
 void Egg::addSoysauce() {
     Main* main = _layer.get();
-    if (main && _posid == 1) main->_paticleEffect = soundEffect::play("23727029");
+    if (main && _posid == 1) main->eggs().setPaticleEffect(soundEffect::play("23727029"));
     auto sparkle = P::newParticle("particle/saltbling.plist", cw() / 2, ch() / 2);
     sparkle->to(this, 11);
     if (auto* soy = live(_soy)) {
@@ -206,7 +208,7 @@ void Egg::addSoysauce() {
 
 void Egg::showfinish(int index) {
     Main* main = _layer.get();
-    if (main && main->_paticleEffect) common::PMethod.musicFadeOut(this, main->_paticleEffect, 0.5f);
+    if (main && main->eggs().paticleEffect()) common::PMethod.musicFadeOut(this, main->eggs().paticleEffect(), 0.5f);
     display("therma/egg/egg.png");
     if (auto* soy = live(_soy)) soy->display("therma/soysauce/egg/1/011.png").show();
     if (auto* shadow = live(_shadow)) shadow->hide();
@@ -215,12 +217,6 @@ void Egg::showfinish(int index) {
     A::line({A::union_({A::scaleTo(0.3f, 0.2f), A::jumpTo(0.3f, mouth, 30, 1)}),
              A::fn([] { soundEffect::play("23730045"); }), A::delay(0.15f), A::hide()})
         .at(this);
-}
-
-void Egg::feedback(eng::Node* node, float strength) {
-    if (!eng::alive(node)) return;
-    const float s = (node->getScaleX() + node->getScaleY()) / 2;
-    A::line(common::PublicMethod::bounceSteps(s, strength)).at(node);
 }
 
 }  // namespace therma

@@ -40,7 +40,8 @@ public:
     void changeEgg(int index);
     void addSoysauce();
     void showfinish(int index);
-    static void feedback(eng::Node* node, float strength = 1);
+    // The egg's own bounce (the kit's drop bounce without its busy flag).
+    static void feedback(eng::Node* node, float strength = 1) { common::PublicMethod::bounce(node, strength); }
 
     MainRef _layer;
     eng::Vec2 _iniP;

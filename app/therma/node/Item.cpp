@@ -98,8 +98,8 @@ void Item::loadMilk() {
 
 TouchBegan Item::onTouchBegan(float, float) {
     Main* main = _layer.get();
-    if (!main || main->_uiLock || _touchLock) return false;
-    main->_uiLock = true;
+    if (!main || main->bath().uiLock() || _touchLock) return false;
+    main->bath().lockUI();
     _touchLock = true;
     common::PMethod.resetParent(this, main);
     common::PMethod.changeAnchorP(this, {0.9f, 0.2f});
@@ -128,7 +128,7 @@ void Item::onTouchEnded(float x, float y) {
 
 bool Item::detect(float x, float y) const {
     Main* main = _layer.get();
-    auto* zone = main ? live(main->_detectmask) : nullptr;
+    auto* zone = main ? main->bath().detectmask() : nullptr;
     if (!zone) return false;
     return zone->getBoundingBox().contains(main->convertToNodeSpace({x, y}));
 }
@@ -145,15 +145,10 @@ void Item::backTo() {
                  feedback(this);
                  if (_shadow) _shadow->show();
                  _touchLock = false;
-                 if (Main* main = _layer.get()) main->_uiLock = false;
+                 if (Main* main = _layer.get()) main->bath().unlockUI();
                  if (UI* b = live(_bar)) b->pulseItems();
              })})
         .at(this);
-}
-
-void Item::feedback(eng::Node* node, float strength) {
-    if (!eng::alive(node)) return;
-    A::line(common::PublicMethod::bounceSteps(node->getScaleX(), strength)).at(node);
 }
 
 // ---- into the pool ----------------------------------------------------------------------
@@ -162,10 +157,10 @@ void Item::fallThing() {
     Main* main = _layer.get();
     if (!main) return;
     _used = true;
-    main->_uiLock = true;
+    main->bath().lockUI();
     main->stopStandbyAction();
     common::PMethod.changeAnchorP(this, {0.5f, 0.5f});
-    main->removeUI();
+    main->bath().removeUI();
     if (_id == 1) fallFlower();
     else if (_id == 2) fallHerb();
     else fallMilk();
@@ -214,10 +209,7 @@ void Item::resetPosition(Piece* petal) {
     landed->to(main, 110).p(petal->p());
     const int frames = kPetalFrames[static_cast<size_t>(petal->_id == 2 ? 1 : 0)];
     A::file("therma/enjoy/action/flower" + std::to_string(petal->_id) + "/1000", frames, 0.1f).at(landed);
-    if (!main->_flowerEffect) {
-        main->_flowerEffect = true;
-        soundEffect::play("23727007");
-    }
+    if (main->bath().firstFlower()) soundEffect::play("23727007");
     floatAction(landed.get());
     petal->remove();
 }

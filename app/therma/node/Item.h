@@ -56,7 +56,8 @@ public:
     static void floatAction(Piece* node);
     void out();
     void backTo();
-    void feedback(eng::Node* node, float strength = 1);
+    // The item's bounce (the kit's drop bounce without its busy flag).
+    static void feedback(eng::Node* node, float strength = 1) { common::PublicMethod::bounce(node, strength); }
 
     MainRef _layer;
     eng::Vec2 _iniP;

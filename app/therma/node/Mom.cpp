@@ -190,7 +190,7 @@ bool Mom::chain(const std::string& clip) {
         breath();
         if (opensEggs)
             later(1, [this] {
-                if (Main* main = _layer.get()) main->loadEggFrame();
+                if (Main* main = _layer.get()) main->eggs().loadEggFrame();
             });
     } else if (clip == "npb_yz") {
         play("npb_jj1");

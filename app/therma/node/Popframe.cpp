@@ -45,14 +45,14 @@ void Popframe::loadMask() {
     dim->setColor({0, 0, 0});
     dim->anchor(0.5f, 0).to(main, 199).p(V::w_2(), 0).opacity(0);
     A::fadeTo(0.25f, 180).at(dim);
-    main->_mask = dim;
+    main->setMask(dim);
 }
 
 void Popframe::removeMask() {
     Main* main = _layer.get();
     if (!main) return;
-    if (auto* dim = live(main->_mask)) A::line({A::fadeOut(0.3f), A::remove()}).at(dim);
-    main->_mask.reset();
+    if (auto* dim = main->mask()) A::line({A::fadeOut(0.3f), A::remove()}).at(dim);
+    main->setMask(nullptr);
 }
 
 }  // namespace therma

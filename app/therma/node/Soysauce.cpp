@@ -58,14 +58,14 @@ void Soysauce::onTouchEnded(float, float) {
 
 bool Soysauce::detect(float x, float y) const {
     Main* main = _layer.get();
-    auto* bowl = main ? live(main->_bowl) : nullptr;
+    auto* bowl = main ? main->eggs().bowl() : nullptr;
     if (!bowl || !bowl->getParent()) return false;
     return bowl->getBoundingBox().contains(bowl->getParent()->convertToNodeSpace({x, y}));
 }
 
 void Soysauce::toFall() {
     Main* main = _layer.get();
-    auto* bowl = main ? live(main->_bowl) : nullptr;
+    auto* bowl = main ? main->eggs().bowl() : nullptr;
     if (!bowl) return;
     const int n = ++_count;
     _isLock = true;
@@ -117,14 +117,16 @@ void Soysauce::loadLiquid() {
 
 void Soysauce::eggAddSoy() {
     Main* main = _layer.get();
-    if (!main || _count < 1 || static_cast<size_t>(_count) > main->_bowlEgg.size()) return;
-    if (Egg* egg = live(main->_bowlEgg[static_cast<size_t>(_count - 1)])) egg->addSoysauce();
+    if (!main) return;
+    const auto& inBowl = main->eggs().bowlEgg();
+    if (_count < 1 || static_cast<size_t>(_count) > inBowl.size()) return;
+    if (Egg* egg = live(inBowl[static_cast<size_t>(_count - 1)])) egg->addSoysauce();
 }
 
 void Soysauce::bowlAddSoy() {
     performWithDelay(
         [this] {
-            if (Main* main = _layer.get()) main->bowlAddSoy();
+            if (Main* main = _layer.get()) main->eggs().bowlAddSoy();
         },
         0.8f);
 }
@@ -132,7 +134,7 @@ void Soysauce::bowlAddSoy() {
 void Soysauce::out() {
     A::line({A::rotateTo(0.5f, 0), A::fn([] { soundEffect::play("23726002"); }), A::moveBy(0.3f, {V::w_2(), 0}),
              A::fn([this] {
-                 if (Main* main = _layer.get()) main->eggPopOut();
+                 if (Main* main = _layer.get()) main->eggs().eggPopOut();
              })})
         .at(this);
 }

@@ -21,7 +21,7 @@ void Towel::onRender() { bindTouch({.rectFactorX = 1.2f, .rectFactorY = 1.2f}); 
 
 TouchBegan Towel::onTouchBegan(float x, float y) {
     Main* main = _layer.get();
-    if (!main || main->_towelFrameLock || _isLock) return false;
+    if (!main || main->towels().towelFrameLock() || _isLock) return false;
     _isLock = true;
     _touchPre = {x, y};
     common::PMethod.removeGuide(main);
@@ -64,10 +64,10 @@ void Towel::foldTowel() {
         if (_stage < 5) {
             _isLock = false;
             loadGuide();
-        } else if (main->_towelTable.size() == 1) {
+        } else if (main->towels().towelTable().size() == 1) {
             out();
         } else {
-            main->towelToPerson();
+            main->towels().towelToPerson();
         }
     }));
     A::line(steps).at(this);
@@ -83,7 +83,8 @@ void Towel::loadGuide() {
 void Towel::out() {
     A::line({A::delay(0.3f), A::fn([] { soundEffect::play("23727014"); }), A::moveBy(0.3f, {-V::w(), 0}),
              A::fn([this] {
-                 if (Main* main = _layer.get(); main && main->_towelTable.size() == 1) main->nextTowel();
+                 if (Main* main = _layer.get(); main && main->towels().towelTable().size() == 1)
+                     main->towels().nextTowel();
              })})
         .at(this);
 }

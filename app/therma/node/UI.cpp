@@ -35,12 +35,12 @@ void UI::loadItem() {
 
 void UI::actionIn() {
     soundEffect::play("23726030");
-    if (Main* main = _layer.get()) main->_uiLock = true;
+    if (Main* main = _layer.get()) main->bath().lockUI();
     const auto& g = host::settings();
     A::line({A::easing("backout", A::moveTo(0.5f, {864 + g.X_OFFSET, 240 + g.Y_OFFSET})), A::fn([this] {
                  pulseItems();
                  if (Main* main = _layer.get()) {
-                     main->_uiLock = false;
+                     main->bath().unlockUI();
                      main->loadStandbyAction();
                  }
              })})

@@ -25,11 +25,6 @@ using eng::Vec2;
 
 class Fixture : public kit::Fixture {
 protected:
-    void TearDown() override {
-        kit::Fixture::TearDown();
-        if (lengthsChanged_) restoreLengths();
-    }
-
     // A fresh director with the same screen (a reset director forgets the visible size).
     void restart() {
         eng::Director::reset();
@@ -93,20 +88,8 @@ protected:
     // The voices lose their lengths (the sound system gives none) until the test ends.
     void dropVoiceLengths() {
         eng::Mixer::get().loadLengths(std::string(AW_SOURCE_DIR) + "/res/sounds.json");
-        lengthsChanged_ = true;
     }
 
-private:
-    static void restoreLengths() {
-        auto& m = eng::Mixer::get();
-        const std::string res = std::string(AW_SOURCE_DIR) + "/res";
-        m.loadLengths(res + "/sounds.json");
-        std::vector<std::filesystem::path> files;
-        for (auto& e : std::filesystem::directory_iterator(res + "/sounds.d")) files.push_back(e.path());
-        std::sort(files.begin(), files.end());
-        for (auto& f : files) m.addLengths(f.string());
-    }
-    bool lengthsChanged_ = false;
 };
 
 }  // namespace harvestkit

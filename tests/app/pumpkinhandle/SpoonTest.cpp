@@ -114,13 +114,6 @@ TEST_F(PumpkinSpoon, TheSpoonsVoiceIsCutAtTheSmokeAndTheNextFollowsTheLineBefore
         TearDown();
         SetUp();
     }
-    // Put the default table back for the tests after this one.
-    auto& mixer = eng::Mixer::get();
-    bool first = true;
-    for (const auto& file : eng::jsonFragments(std::string(AW_SOURCE_DIR) + "/res", "sounds")) {
-        first ? (void)mixer.loadLengths(file) : (void)mixer.addLengths(file);
-        first = false;
-    }
 }
 
 }  // namespace

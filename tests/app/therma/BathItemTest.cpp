@@ -33,18 +33,18 @@ TEST_F(BathItems, AnItemDroppedOutsideTheZoneFliesHomeIn02sAndBounces) {
     const Vec2 home = herbs->_iniP;
     drag(center(herbs), {100 + X(), 520}, 8);
     EXPECT_EQ(herbs->getParent(), bar());
-    EXPECT_TRUE(main()->_uiLock);
+    EXPECT_TRUE(main()->bath().uiLock());
     advance(0.2f);
     EXPECT_NEAR(herbs->px(), home.x, 0.01f);
     EXPECT_NEAR(herbs->py(), home.y, 0.01f);
     EXPECT_FALSE(herbs->_touchLock);
-    EXPECT_FALSE(main()->_uiLock);
+    EXPECT_FALSE(main()->bath().uiLock());
     advance(0.1f);
     EXPECT_GT(herbs->getScaleX(), 1.01f);  // the bounce
     advance(0.5f);
     EXPECT_FLOAT_EQ(herbs->getScaleX(), 1);
     EXPECT_TRUE(herbs->_shadow->isVisible());
-    EXPECT_EQ(main()->_towelFrameCount, 0);
+    EXPECT_EQ(main()->towels().towelFrameCount(), 0);
 }
 
 TEST_F(BathItems, TheDropTestTakesTheFingerNotThePicture) {
@@ -56,7 +56,7 @@ TEST_F(BathItems, TheDropTestTakesTheFingerNotThePicture) {
     step();
     move(0, finger);
     step();
-    EXPECT_TRUE(main()->_detectmask.lock()->getBoundingBox().intersects(milk->getBoundingBox()));
+    EXPECT_TRUE(main()->bath().detectmask()->getBoundingBox().intersects(milk->getBoundingBox()));
     up(0, finger);
     step();
     EXPECT_EQ(milk->getParent(), bar());
@@ -126,7 +126,7 @@ TEST_F(BathItems, TimingsFromTheDropAndTheEndColoursByItem) {
         for (int f = 0; f < 60 * 8 && towels < 0; ++f) {
             step();
             if (coloured < 0 && !same(m->_water2->_endRgb, Main::kWater2)) coloured = now() - dropped;
-            if (towels < 0 && m->_towelFrameCount == 1) towels = now() - dropped;
+            if (towels < 0 && m->towels().towelFrameCount() == 1) towels = now() - dropped;
         }
         EXPECT_NEAR(coloured, c.colourAt, 2.5 / 60);
         EXPECT_NEAR(towels, c.warmAt + 3, 2.5 / 60);

@@ -20,17 +20,17 @@ class Eggs : public ThermaFixture {
 protected:
     [[nodiscard]] static Egg* sieveEgg(int n) { return thermaplay::Road::sieveEgg(n); }
     [[nodiscard]] static Egg* bowlEgg(size_t i) {
-        return i < main()->_bowlEgg.size() ? live(main()->_bowlEgg[i]) : nullptr;
+        return i < main()->eggs().bowlEgg().size() ? live(main()->eggs().bowlEgg()[i]) : nullptr;
     }
     [[nodiscard]] static Soysauce* bottle() { return thermaplay::Road::bottle(); }
-    [[nodiscard]] static Vec2 bowl() { return live(main()->_bowl)->worldpoint(); }
-    [[nodiscard]] static Vec2 inSieve(Vec2 p) { return live(main()->_sieve)->convertToWorldSpace(p); }
+    [[nodiscard]] static Vec2 bowl() { return main()->eggs().bowl()->worldpoint(); }
+    [[nodiscard]] static Vec2 inSieve(Vec2 p) { return main()->eggs().sieve()->convertToWorldSpace(p); }
     // Start stage 3: the popup opens after the suggestion; the sieve has slid in.
     bool toSieve() {
         if (!toQuick({.stage = 3})) return false;
-        if (!advanceUntil([] { return main()->_eggFrameCount == 1; }, 20)) return false;
+        if (!advanceUntil([] { return main()->eggs().eggFrameCount() == 1; }, 20)) return false;
         advance(1.1f);
-        return live(main()->_sieve) && live(main()->_sieve)->numberOfRunningActions() == 0;
+        return main()->eggs().sieve() && main()->eggs().sieve()->numberOfRunningActions() == 0;
     }
     // Eggs 6 and 5 into the bowl.
     bool twoInTheBowl() {
@@ -38,7 +38,7 @@ protected:
             drag(center(sieveEgg(n)), bowl(), 6);
             advance(0.4f);
         }
-        return main()->_bowlEgg.size() == 2;
+        return main()->eggs().bowlEgg().size() == 2;
     }
     bool knockAll() {
         for (int k = 1; k <= 3; ++k)
@@ -46,7 +46,7 @@ protected:
                 if (!advanceUntil([i] { return bowlEgg(i) && !bowlEgg(i)->_isLock; }, 2)) return false;
                 tap(center(bowlEgg(i)));
             }
-        return advanceUntil([] { return main()->_eggFinishcount == 2; }, 2);
+        return advanceUntil([] { return main()->eggs().eggFinishcount() == 2; }, 2);
     }
     bool toBottle() {
         return toSieve() && twoInTheBowl() && knockAll() &&
@@ -68,16 +68,16 @@ TEST_F(Eggs, ThePopupTakesTheBathersAwayAndKeepsTheirMasks) {
     EXPECT_EQ(played("v237228"), 1);
     EXPECT_EQ(m->_pobo.lock(), nullptr);
     EXPECT_EQ(m->_mom.lock(), nullptr);
-    ASSERT_TRUE(live(m->_poboMask));
-    ASSERT_TRUE(live(m->_momMask));
-    EXPECT_GT(live(m->_poboMask)->numberOfRunningActions(), 0u);  // still bobbing
-    EXPECT_EQ(live(m->_sieve)->p(), (Vec2{880 + X(), 190}));
+    ASSERT_TRUE(m->eggs().poboMask());
+    ASSERT_TRUE(m->eggs().momMask());
+    EXPECT_GT(m->eggs().poboMask()->numberOfRunningActions(), 0u);  // still bobbing
+    EXPECT_EQ(m->eggs().sieve()->p(), (Vec2{880 + X(), 190}));
     int eggs = 0;
-    for (auto& c : live(m->_sieve)->getChildren())
+    for (auto& c : m->eggs().sieve()->getChildren())
         if (dynamic_cast<Egg*>(c.get())) ++eggs;
     EXPECT_EQ(eggs, 6);
     // The popup's box keeps clear of the sieve's eggs.
-    const eng::Rect frame = live(m->_frame)->getWorldBoundingBox();
+    const eng::Rect frame = m->frame()->getWorldBoundingBox();
     for (int n = 1; n <= 6; ++n) EXPECT_LT(frame.maxX(), sieveEgg(n)->worldpoint().x) << n;
 }
 
@@ -93,7 +93,7 @@ TEST_F(Eggs, ATouchOnATransparentCornerGoesToTheEggBeneath) {
     step();
     EXPECT_EQ(one->getParent(), main());
     EXPECT_EQ(one->z(), 300);
-    EXPECT_EQ(four->getParent(), live(main()->_sieve));
+    EXPECT_EQ(four->getParent(), main()->eggs().sieve());
     // A second finger on the held egg's transparent corner is passed by: egg 1 stays held.
     const eng::Rect box = one->getWorldBoundingBox();
     const Vec2 corner{box.minX() + 2, box.minY() + 2};
@@ -121,15 +121,15 @@ TEST_F(Eggs, OneSieveEggAtATimeSoAThirdFingerCannotStrandAnEgg) {
     down(2, center(c));
     step();
     EXPECT_EQ(a->getParent(), main());
-    EXPECT_EQ(b->getParent(), live(main()->_sieve));
-    EXPECT_EQ(c->getParent(), live(main()->_sieve));
+    EXPECT_EQ(b->getParent(), main()->eggs().sieve());
+    EXPECT_EQ(c->getParent(), main()->eggs().sieve());
     up(0, bowl());
     up(1, bowl());
     up(2, bowl());
     step();
     advance(0.5f);
-    EXPECT_EQ(main()->_bowlEgg.size(), 1u);
-    EXPECT_EQ(main()->_eggcount, 1);
+    EXPECT_EQ(main()->eggs().bowlEgg().size(), 1u);
+    EXPECT_EQ(main()->eggs().eggcount(), 1);
     for (Egg* e : {b, c}) EXPECT_NE(e->z(), 300);
 }
 
@@ -138,7 +138,7 @@ TEST_F(Eggs, AMissGoesBackAndTheHintFollows3sLater) {
     Egg* e = sieveEgg(6);
     const Vec2 home = e->_iniP;
     drag(center(e), {100 + X(), 500}, 6);
-    EXPECT_EQ(e->getParent(), live(main()->_sieve));
+    EXPECT_EQ(e->getParent(), main()->eggs().sieve());
     advance(0.25f);
     EXPECT_NEAR(e->px(), home.x, 0.01f);
     EXPECT_EQ(e->z(), 6);
@@ -162,13 +162,13 @@ TEST_F(Eggs, TheFirstEggWaitsForTheSecondThenTheSieveLeavesWithTheOtherFour) {
     EXPECT_EQ(first->_stage, 2);
     tap(center(first));
     EXPECT_EQ(first->_brokentime, 0);
-    std::weak_ptr<eng::Node> sieve = main()->_sieve;
+    std::weak_ptr<eng::Node> sieve = main()->eggs().sieve()->weak();
     std::vector<std::weak_ptr<eng::Node>> others;
     for (int n : {1, 2, 3, 4}) others.push_back(sieveEgg(n)->weak());
     drag(center(sieveEgg(5)), bowl(), 6);
     // The four others refuse touches now, and go with the sieve.
     tap(center(static_cast<Egg*>(others[0].lock().get())));
-    EXPECT_EQ(main()->_eggcount, 2);
+    EXPECT_EQ(main()->eggs().eggcount(), 2);
     advance(0.4f);
     EXPECT_FALSE(eng::alive(sieve));
     for (auto& w : others) EXPECT_FALSE(eng::alive(w));
@@ -184,7 +184,7 @@ TEST_F(Eggs, ALateHintAfterTheSieveLeftDoesNothing) {
     drag(center(sieveEgg(6)), bowl(), 2);
     drag(center(sieveEgg(5)), bowl(), 2);
     advance(4);
-    EXPECT_EQ(main()->_bowlEgg.size(), 2u);
+    EXPECT_EQ(main()->eggs().bowlEgg().size(), 2u);
     EXPECT_FALSE(eng::alive(common::PMethod.of(main()).hand));
     EXPECT_FALSE(bowlEgg(0)->_isLock);
     EXPECT_FALSE(bowlEgg(1)->_isLock);
@@ -213,7 +213,7 @@ TEST_F(Eggs, ThreeKnocksEachTheFourthRefusedChipsFromKnock2AndTheWiggleAlternate
     Egg* first = bowlEgg(0);  // egg 6: dark
     auto chips = [] {
         int n = 0;
-        for (auto& c : live(main()->_bowl)->getChildren())
+        for (auto& c : main()->eggs().bowl()->getChildren())
             if (auto* p = dynamic_cast<eng::ParticleSystem*>(c.get()); p && p->getFile() == "particle/therma/bodan.plist") ++n;
         return n;
     };
@@ -231,7 +231,7 @@ TEST_F(Eggs, ThreeKnocksEachTheFourthRefusedChipsFromKnock2AndTheWiggleAlternate
     tap(center(first));
     advance(1);
     EXPECT_EQ(first->_brokentime, 3);
-    EXPECT_EQ(main()->_eggFinishcount, 1);
+    EXPECT_EQ(main()->eggs().eggFinishcount(), 1);
     // Only the unfinished egg wiggles now.
     EXPECT_EQ(wiggling(6), (std::vector<int>{2}));
     // The light egg's third knock runs seven pictures.
@@ -240,9 +240,9 @@ TEST_F(Eggs, ThreeKnocksEachTheFourthRefusedChipsFromKnock2AndTheWiggleAlternate
         ASSERT_TRUE(advanceUntil([&] { return !second->_isLock; }, 3));
         tap(center(second));
     }
-    ASSERT_TRUE(advanceUntil([&] { return main()->_eggFinishcount == 2; }, 2));
+    ASSERT_TRUE(advanceUntil([&] { return main()->eggs().eggFinishcount() == 2; }, 2));
     EXPECT_EQ(second->getFile(), "therma/egg/egg.png");  // peeled at once by bowlOutIn
-    EXPECT_FALSE(main()->_guideKnockAction);
+    EXPECT_FALSE(main()->eggs().knockGuideArmed());
 }
 
 TEST_F(Eggs, TwoPoursDressTheEggsInTheirOrderAndOnlyTheFirstAsksTheBanner) {
@@ -255,9 +255,9 @@ TEST_F(Eggs, TwoPoursDressTheEggsInTheirOrderAndOnlyTheFirstAsksTheBanner) {
     EXPECT_TRUE(live(first->_soy)->isVisible());
     EXPECT_FALSE(live(second->_soy)->isVisible());
     EXPECT_EQ(played("sfx23727029"), 1);
-    EXPECT_NE(main()->_paticleEffect, 0u);
+    EXPECT_NE(main()->eggs().paticleEffect(), 0u);
     int soyInBowl = 0;
-    for (auto& c : live(main()->_bowl)->getChildren())
+    for (auto& c : main()->eggs().bowl()->getChildren())
         if (auto* s = dynamic_cast<eng::Sprite*>(c.get()); s && s->getFile().find("soysauce/bowl/") != std::string::npos)
             ++soyInBowl;
     EXPECT_EQ(soyInBowl, 1);
@@ -299,16 +299,16 @@ TEST_F(Eggs, TheFirstEggFliesToTheHeroineTheOtherToTheMotherAndThePopupGoesAfter
     ASSERT_TRUE(advanceUntil([] { return main()->stage() == Stage::Eating; }, 3));
     ASSERT_TRUE(pobo());
     ASSERT_TRUE(mom());
-    EXPECT_EQ(pobo()->getParent(), live(main()->_poboMask));
-    EXPECT_EQ(mom()->getParent(), live(main()->_momMask));
+    EXPECT_EQ(pobo()->getParent(), main()->eggs().poboMask());
+    EXPECT_EQ(mom()->getParent(), main()->eggs().momMask());
     EXPECT_NEAR(pobo()->worldpoint().x, 330 + X(), 6);
     EXPECT_NEAR(mom()->worldpoint().x, 600 + X(), 6);
     EXPECT_TRUE(mom()->getBone("npb_yumao").isShown());
-    auto* frame = live(main()->_frame);
+    auto* frame = main()->frame();
     ASSERT_TRUE(frame);
     ASSERT_TRUE(advanceUntil([&] { return first->getParent() == main(); }, 1));
     EXPECT_EQ(second->getParent(), main());
-    EXPECT_TRUE(eng::alive(main()->_frame));
+    EXPECT_TRUE(eng::alive(main()->frame()));
     advance(0.3f);
     EXPECT_NEAR(first->px(), 320 + X(), 0.01f);
     EXPECT_NEAR(first->py(), 130, 0.01f);
@@ -316,7 +316,7 @@ TEST_F(Eggs, TheFirstEggFliesToTheHeroineTheOtherToTheMotherAndThePopupGoesAfter
     EXPECT_NEAR(second->py(), 175, 0.01f);
     EXPECT_FLOAT_EQ(first->scale(), 0.2f);
     advance(0.5f);
-    EXPECT_FALSE(eng::alive(main()->_frame));
+    EXPECT_FALSE(eng::alive(main()->frame()));
     EXPECT_FALSE(first->isVisible());
     EXPECT_EQ(pobo()->currentClip().rfind("fpb_wqzz", 0), 0u);
     EXPECT_FALSE(mom()->_isloadEgg);

@@ -127,15 +127,15 @@ TEST_F(ThermaScene_, TheStageBranchAtTheEndOfTheWait) {
         eng::Director::reset();
         ASSERT_TRUE(toQuick({.stage = c.stage}));
         Main* m = main();
-        EXPECT_EQ(live(m->_ui) != nullptr, c.bar);
+        EXPECT_EQ(m->bath().ui() != nullptr, c.bar);
         EXPECT_EQ(played("v237190"), c.hungerVoice ? 1 : 0);
         EXPECT_EQ(mom()->_isloadEgg, c.stage == 3);
         if (c.stage == 2) {
             // The towel popup 3 s after the wait; no bar and no idle picks on the way.
             advance(3 - 2.0f / 60);
-            EXPECT_EQ(m->_towelFrameCount, 0);
+            EXPECT_EQ(m->towels().towelFrameCount(), 0);
             advance(3.0f / 60);
-            EXPECT_EQ(m->_towelFrameCount, 1);
+            EXPECT_EQ(m->towels().towelFrameCount(), 1);
             EXPECT_FALSE(pobo()->_standbyAction);
             EXPECT_FALSE(mom()->_standbyAction);
             EXPECT_EQ(m->_colorId, 1);
@@ -144,8 +144,8 @@ TEST_F(ThermaScene_, TheStageBranchAtTheEndOfTheWait) {
         if (c.stage == 3) EXPECT_TRUE(m->stage() == Stage::Hunger || m->stage() == Stage::Eggs);
         else EXPECT_EQ(m->stage(), c.after10s);
         if (c.stage == 4) {
-            EXPECT_EQ(m->_towelFrameCount, 0);
-            EXPECT_EQ(m->_eggFrameCount, 0);
+            EXPECT_EQ(m->towels().towelFrameCount(), 0);
+            EXPECT_EQ(m->eggs().eggFrameCount(), 0);
             EXPECT_EQ(played("v237190"), 0);
         }
     }
@@ -162,16 +162,16 @@ TEST_F(ThermaScene_, StartStage3AsksForTheEggPopupOnceAfterTheSuggestionWhicheve
         ASSERT_TRUE(toQuick({.stage = 3}));
         Main* m = main();
         double suggested = -1;
-        for (int f = 0; f < 60 * 30 && m->_eggFrameCount == 0; ++f) {
+        for (int f = 0; f < 60 * 30 && m->eggs().eggFrameCount() == 0; ++f) {
             step();
             if (suggested < 0 && played("v237191") == 1) suggested = now();
         }
-        ASSERT_EQ(m->_eggFrameCount, 1);
+        ASSERT_EQ(m->eggs().eggFrameCount(), 1);
         ASSERT_GT(suggested, 0);
         // The suggestion, its "npb_sh1_3" (1 s) and the 1 s wait.
         EXPECT_NEAR(now() - suggested, voice("v237191") + 1 + 1, 3.0 / 60);
         advance(20);
-        EXPECT_EQ(m->_eggFrameCount, 1);
+        EXPECT_EQ(m->eggs().eggFrameCount(), 1);
     }
     eng::Mixer::get().setLength("v237190", 2.2);
 }

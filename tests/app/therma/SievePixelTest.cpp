@@ -32,9 +32,9 @@ protected:
     // Start stage 3: the popup opens after the suggestion and the sieve slides in.
     bool toSieve() {
         if (!toQuick({.stage = 3})) return false;
-        if (!advanceUntil([] { return main()->_eggFrameCount == 1; }, 20)) return false;
+        if (!advanceUntil([] { return main()->eggs().eggFrameCount() == 1; }, 20)) return false;
         advance(1.1f);
-        return live(main()->_sieve) && live(main()->_sieve)->numberOfRunningActions() == 0;
+        return main()->eggs().sieve() && main()->eggs().sieve()->numberOfRunningActions() == 0;
     }
     std::unique_ptr<eng::Headless> gl;
 };

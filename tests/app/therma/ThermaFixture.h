@@ -25,10 +25,6 @@ namespace therma::test {
 
 class ThermaFixture : public kit::Fixture {
 protected:
-    void TearDown() override {
-        restoreLengths();
-        kit::Fixture::TearDown();
-    }
     // Enters "therma" with the table and lets it build.
     void enter(const dv::Params& params = {}) {
         host::game().enterScene("therma", params);
@@ -54,7 +50,7 @@ protected:
     // Enters at stage 1 and waits until the bar has slid in and takes items.
     bool toBar() {
         if (!toQuick()) return false;
-        return advanceUntil([] { return thermaplay::Road::bar() && !main()->_uiLock; }, 2);
+        return advanceUntil([] { return thermaplay::Road::bar() && !main()->bath().uiLock(); }, 2);
     }
 
     // The clip length table without the named clips (voices then fall back), until the test ends.
@@ -70,26 +66,13 @@ protected:
         const auto file = storeDir() / "lengths.json";
         std::ofstream(file) << nlohmann::json{{"sounds", all}}.dump();
         eng::Mixer::get().loadLengths(file.string());
-        reloadLengths_ = true;
     }
 
     // Gives a clip a length for this test only.
     void setLength(const std::string& clip, double seconds) {
         eng::Mixer::get().setLength(clip, seconds);
-        reloadLengths_ = true;
     }
 
-private:
-    void restoreLengths() {
-        if (!reloadLengths_) return;
-        auto& mixer = eng::Mixer::get();
-        auto files = eng::jsonFragments(std::string(AW_SOURCE_DIR) + "/res", "sounds");
-        for (size_t i = 0; i < files.size(); ++i) {
-            if (i == 0) mixer.loadLengths(files[i]);
-            else mixer.addLengths(files[i]);
-        }
-    }
-    bool reloadLengths_ = false;
 };
 
 }  // namespace therma::test

@@ -19,14 +19,14 @@ protected:
     // Start stage 2: the popup opens 3 s after the pan's wait.
     bool toPopup() {
         if (!toQuick({.stage = 2})) return false;
-        return advanceUntil([] { return main()->_towelFrameCount == 1; }, 4);
+        return advanceUntil([] { return main()->towels().towelFrameCount() == 1; }, 4);
     }
-    bool toFirstFold() { return toPopup() && advanceUntil([] { return !main()->_towelFrameLock; }, 1); }
+    bool toFirstFold() { return toPopup() && advanceUntil([] { return !main()->towels().towelFrameLock(); }, 1); }
     // A swipe from the towel's centre; true when the touch was taken (the towel was free and
     // locked itself for it).
     bool swipe(Vec2 by) {
         const Vec2 at = center(towel());
-        const bool free = !towel()->_isLock && !main()->_towelFrameLock;
+        const bool free = !towel()->_isLock && !main()->towels().towelFrameLock();
         down(0, at);
         step();
         const bool taken = free && towel()->_isLock;
@@ -40,18 +40,18 @@ protected:
     }
     // Waits for the fold's frames, then for the towel to take touches again.
     bool settle() {
-        return advanceUntil([] { return towel() && !towel()->_isLock && !main()->_towelFrameLock; }, 3);
+        return advanceUntil([] { return towel() && !towel()->_isLock && !main()->towels().towelFrameLock(); }, 3);
     }
 };
 
 TEST_F(Towels, ThePopupOpensDimmedAndTakesNoTouchInItsFirstHalfSecond) {
     ASSERT_TRUE(toPopup());
     Main* m = main();
-    auto* frame = live(m->_frame);
+    auto* frame = m->frame();
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->z(), 200);
     EXPECT_FLOAT_EQ(frame->scale(), 0);
-    auto* dim = live(m->_mask);
+    auto* dim = m->mask();
     ASSERT_TRUE(dim);
     EXPECT_EQ(dim->z(), 199);
     EXPECT_FALSE(swipe({0, 100}));
@@ -59,7 +59,7 @@ TEST_F(Towels, ThePopupOpensDimmedAndTakesNoTouchInItsFirstHalfSecond) {
     advance(0.25f - 6.0f / 60);
     EXPECT_EQ(dim->opacity(), 180);
     EXPECT_NEAR(frame->scale(), 1, 0.1f);
-    ASSERT_TRUE(advanceUntil([] { return !main()->_towelFrameLock; }, 0.5f));
+    ASSERT_TRUE(advanceUntil([] { return !main()->towels().towelFrameLock(); }, 0.5f));
     EXPECT_EQ(played("v237189"), 1);
     EXPECT_TRUE(hinted());
     EXPECT_EQ(frame->p(), (Vec2{dv::V::w_2(), 240 + Y()}));
@@ -144,16 +144,16 @@ TEST_F(Towels, TowelOneLeavesLeftTowelTwoSlidesInLockedThenBothFlyToTheHeads) {
             ASSERT_TRUE(settle());
         }
     }
-    Towel* first = live(main()->_towelTable[0]);
-    ASSERT_TRUE(advanceUntil([] { return main()->_towelTable.size() == 2; }, 3));
+    Towel* first = live(main()->towels().towelTable()[0]);
+    ASSERT_TRUE(advanceUntil([] { return main()->towels().towelTable().size() == 2; }, 3));
     EXPECT_LT(first->worldpoint().x, 0);
     EXPECT_EQ(played("sfx23727014"), 1);
     EXPECT_EQ(played("sfx23727015"), 1);
-    EXPECT_TRUE(main()->_towelFrameLock);
+    EXPECT_TRUE(main()->towels().towelFrameLock());
     EXPECT_FALSE(swipe({0, 80}));
     EXPECT_EQ(towel()->_stage, 1);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(towel()->px(), live(main()->_frame)->cw() / 2);
+    EXPECT_EQ(towel()->px(), main()->frame()->cw() / 2);
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(swipe(folds[i]));
         if (i < 3) {
@@ -164,7 +164,7 @@ TEST_F(Towels, TowelOneLeavesLeftTowelTwoSlidesInLockedThenBothFlyToTheHeads) {
     Towel* second = towel();
     ASSERT_TRUE(advanceUntil([&] { return first->getParent() == main(); }, 1));
     EXPECT_EQ(first->z(), 300);
-    auto* dim = live(main()->_mask);
+    auto* dim = main()->mask();
     EXPECT_EQ(dim, nullptr);
     advance(0.5f);
     EXPECT_FALSE(first->isVisible());
@@ -180,7 +180,7 @@ TEST_F(Towels, TowelOneLeavesLeftTowelTwoSlidesInLockedThenBothFlyToTheHeads) {
     EXPECT_FALSE(pobo()->getBone("fpb1_hy").isShown());
     EXPECT_EQ(pobo()->currentClip(), "fpb_rcfk5");
     EXPECT_TRUE(mom()->getBone("npb_yumao").isShown());
-    EXPECT_EQ(live(main()->_frame), nullptr);
+    EXPECT_EQ(main()->frame(), nullptr);
     // 1 s after her towel the mother calls towelFinish; 2 s later the hunger talk.
     ASSERT_TRUE(advanceUntil([] { return main()->stage() == Stage::Hunger; }, 4));
     EXPECT_EQ(played("v237190"), 1);
