@@ -74,13 +74,17 @@ void DryingFrame(benchmark::State& state) {
     host::game().enterScene("farmlandharvest", {.isSpread = true});
     ricekit::RiceRoad road;
     road.step();
-    if (!road.rake() || !road.wait([] { auto* m = ricekit::RiceRoad::main(); return m && m->sunNode() && m->sunNode()->_canTouch; },
-                                   8, "the sun")) {
+    auto landed = [] {
+        auto* m = ricekit::RiceRoad::main();
+        auto* sun = m ? m->drying().sunNode() : nullptr;
+        return sun && sun->_canTouch;
+    };
+    if (!road.rake() || !road.wait(landed, 8, "the sun")) {
         state.SkipWithError(road.failure.c_str());
         return;
     }
     auto* m = ricekit::RiceRoad::main();
-    const auto at = ricekit::RiceRoad::center(m->sunNode());
+    const auto at = ricekit::RiceRoad::center(m->drying().sunNode());
     ricekit::RiceRoad::down(0, at);  // held: the sun shines, the bar fills
     road.advance(1);
     auto& r = *gl->renderer;
@@ -89,7 +93,7 @@ void DryingFrame(benchmark::State& state) {
         glFinish();
         state.PauseTiming();
         road.step();
-        if (m->progressBar() && m->progressBar()->_times > 5.5) m->progressBar()->_times = 4;  // stay in the drying
+        if (auto* bar = m->drying().progressBar(); bar && bar->_times > 5.5) bar->_times = 4;  // stay in the drying
         state.ResumeTiming();
     }
     state.counters["drawCalls"] = r.stats().drawCalls;

@@ -94,7 +94,7 @@ void SprinkleFrame(benchmark::State& state) {
         state.SkipWithError("no sprinkle stage");
         return;
     }
-    main->_maxnum = 1000;  // the pie is never done while the frame is measured
+    main->sprinkles().setMaxnum(1000);  // the pie is never done while the frame is measured
     // 80 landed: sprinkles over the four cups, let fall and counted.
     auto* bottle = BakeRoad::live(panel->_items->at(0));
     BakeRoad::down(0, BakeRoad::center(bottle));

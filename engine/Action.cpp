@@ -56,6 +56,7 @@ ActionHandle ActionManager::add(Node* target, const ActionPtr& action) {
     }
     auto slot = std::make_shared<ActionSlot>();
     slot->run = action->instantiate();
+    if (updating_) slot->addedInUpdate = update_;
     e->slots.push_back(slot);
     return ActionHandle(slot);
 }
@@ -98,8 +99,9 @@ size_t ActionManager::count(const Node* target) const {
 
 void ActionManager::update(float dt) {
     updating_ = true;
-    // Entries added during the walk (a callback running a new action on another node) are
-    // first advanced in the next step, as are slots added to an entry during the walk.
+    ++update_;
+    // An action added during the walk (by a callback) is first advanced in the next step,
+    // whether its node's entry comes before, at or after the caller's, or is new.
     size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
         Entry* e = entries_[i].get();
@@ -114,7 +116,7 @@ void ActionManager::update(float dt) {
         size_t m = e->slots.size();
         for (size_t j = 0; j < m && !e->removed && !target->isDestroyed(); ++j) {
             std::shared_ptr<ActionSlot> s = e->slots[j];
-            if (s->finished) continue;
+            if (s->finished || s->addedInUpdate == update_) continue;
             try {
                 if (!s->started) {
                     s->started = true;

@@ -40,6 +40,7 @@ struct ActionSlot {
     std::unique_ptr<ActionRun> run;
     bool started = false;
     bool finished = false;  // done or stopped
+    uint64_t addedInUpdate = 0;  // the manager's update that added it (0: added between updates)
 };
 
 // A caller's handle to an action that runs on a node.
@@ -82,6 +83,7 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const Node*, Entry*> index_;
     bool updating_ = false;
+    uint64_t update_ = 0;  // the number of the running (or last) update
 };
 
 // An action that runs a function once after a delay (performWithDelay).

@@ -18,4 +18,23 @@ std::shared_ptr<Particle> burst(const std::string& plist, eng::Node* parent, eng
     return p;
 }
 
+void removeNow(std::weak_ptr<Particle>& handle) {
+    if (auto p = handle.lock()) {
+        p->stopSystem();
+        p->removeFromParent(true);
+    }
+    handle.reset();
+}
+
+void stopAndRemove(eng::ParticleSystem* particle, float linger, float after) {
+    if (!eng::alive(particle)) return;
+    if (after <= 0) {
+        particle->stopSystem();
+        A::line({A::delay(linger), A::remove()}).at(particle);
+        return;
+    }
+    // The steps run on the particle itself, so it is there when they run.
+    A::line({A::delay(after), A::fn([particle] { particle->stopSystem(); }), A::delay(linger), A::remove()}).at(particle);
+}
+
 }  // namespace dv::P

@@ -221,6 +221,30 @@ TEST_F(ParticleTest, NewParticleReadsThePlistAtItsPlace) {
     for (const auto& q : render().quads) EXPECT_EQ(q.texture, "particle/snow.png");
 }
 
+TEST_F(ParticleTest, StopAndRemoveEndsTheEmissionThenTakesTheParticleAway) {
+    struct Case {
+        float after, linger;
+    };
+    for (const Case c : {Case{0, 1}, Case{0.5f, 1}, Case{0.5f, 3}}) {
+        SCOPED_TRACE(testing::Message() << "after " << c.after << " s, linger " << c.linger << " s");
+        auto p = make("stopping", {{"maxParticles", 60}, {"particleLifespan", 1}});
+        dv::P::stopAndRemove(p.get(), c.linger, c.after);
+        if (c.after > 0) {
+            EXPECT_TRUE(p->isActive());
+            advance(c.after - 0.05f);
+            EXPECT_TRUE(p->isActive());
+            advance(0.1f);
+        }
+        EXPECT_FALSE(p->isActive());
+        advance(c.linger - 0.1f);
+        EXPECT_EQ(p->getParent(), scene.get());
+        advance(0.2f);
+        EXPECT_EQ(p->getParent(), nullptr);
+        EXPECT_TRUE(p->isDestroyed());
+    }
+    dv::P::stopAndRemove(nullptr, 1);  // a particle already gone: nothing
+}
+
 TEST_F(ParticleTest, LifeSetAtRunTimeKeepsTheEmissionRate) {
     // 60 a second (60 over a life of 1 s). With a life of 0.25 s about 15 stay alive.
     auto p = make("shortlife", {{"maxParticles", 60}, {"particleLifespan", 1}});
@@ -229,4 +253,27 @@ TEST_F(ParticleTest, LifeSetAtRunTimeKeepsTheEmissionRate) {
     for (int i = 0; i < 120; ++i) step();
     EXPECT_GE(p->getParticleCount(), 14u);
     EXPECT_LE(p->getParticleCount(), 16u);
+}
+
+TEST_F(ParticleTest, RemoveNowTakesTheSystemAndItsParticlesAwayAtOnceAndClearsTheHandle) {
+    auto p = dv::P::newParticle("particle/snowoh.plist", 0, 768);
+    p->to(scene, 5);
+    advance(1);
+    ASSERT_GT(p->getParticleCount(), 0u);
+    std::weak_ptr<dv::Particle> handle = p;
+    dv::P::removeNow(handle);
+    EXPECT_FALSE(p->isActive());
+    EXPECT_EQ(p->getParent(), nullptr);
+    EXPECT_TRUE(p->isDestroyed());
+    EXPECT_TRUE(handle.expired());
+    EXPECT_TRUE(render().quads.empty()) << "no particle is left to draw";
+    // A handle whose system has gone already is only cleared.
+    auto q = dv::P::newParticle("particle/snowoh.plist", 0, 768);
+    q->to(scene, 5);
+    handle = q;
+    q->removeFromParent(true);
+    dv::P::removeNow(handle);
+    EXPECT_TRUE(handle.expired());
+    dv::P::removeNow(handle);
+    advance(0.1f);
 }

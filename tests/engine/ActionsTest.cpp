@@ -74,6 +74,29 @@ TEST_F(ActionsTest, DelayedCallsAndTheirChainsFireInTheFrameThatReachesTheirTime
     }
 }
 
+// An action that a callback starts counts its time from the next step, on whichever node it
+// runs: a node that ran actions before the caller's, the caller itself, one after it or a new one.
+TEST_F(ActionsTest, AnActionStartedInACallbackCountsFromTheNextStepOnEveryNode) {
+    auto before = Node::create(), after = Node::create(), fresh = Node::create();
+    for (auto& n : {before, after, fresh}) scene->addChild(n);
+    // The manager walks the nodes in the order in which they first ran an action.
+    before->runAction(makeDelay(100));
+    node->runAction(makeDelay(100));
+    after->runAction(makeDelay(100));
+    int frame = 0;
+    std::vector<std::pair<std::string, int>> ended;
+    node->runAction(makeSequence({makeDelay(0.5f), makeCallFunc([&] {
+                                      for (auto& [name, n] : {std::pair{"before", before}, {"caller", node},
+                                                              {"after", after}, {"new", fresh}})
+                                          n->runAction(makeSequence({makeDelay(1), makeCallFunc([&, name = std::string(name)] {
+                                                                         ended.emplace_back(name, frame);
+                                                                     })}));
+                                  })}));
+    for (frame = 1; frame <= 100; ++frame) Director::get().step(kFrame);
+    // Started in frame 30 (0.5 s), each ends in frame 90 (1.5 s).
+    EXPECT_EQ(ended, (std::vector<std::pair<std::string, int>>{{"before", 90}, {"caller", 90}, {"after", 90}, {"new", 90}}));
+}
+
 TEST_F(ActionsTest, SequenceHandsTheRestOfAFrameToTheNextStep) {
     node->runAction(makeSequence({makeMoveTo(0.025f, {100, 0}), makeMoveTo(0.1f, {200, 0})}));
     frames(1);

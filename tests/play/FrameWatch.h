@@ -8,7 +8,9 @@
 //   - "covered":   no opaque picture drawn above that node hides more than a small part of it
 //                  (the frame is drawn with and without the node: where they agree, the node
 //                  does not show); the node counts with what it carries (food on a plate)
-//                  unless the road asks for its own picture;
+//                  unless the road asks for its own picture, and without the part of it that
+//                  lies under pictures it is meant to sit behind (a pot's front rim, a spoon
+//                  in the pot), which the road names;
 // and on every step:
 //   - "head":      the head and hat bones of every figure (bones "*_tou", "*_mao*") lie inside
 //                  the window while the figure is on screen; a figure moving sideways may
@@ -82,12 +84,13 @@ public:
             write(draw(), "");
         }
     }
-    void aimed(const roadkit::RoadBase& road, const eng::Node* target, const std::string& what, bool ownPicture) override {
+    void aimed(const roadkit::RoadBase& road, const eng::Node* target, const std::string& what, bool ownPicture,
+               const std::vector<const eng::Node*>& behind) override {
         time_ = road.simulated;
         const eng::Image frame = draw();
         uncovered(frame);
-        aimedAt(frame, target, what, ownPicture);
-        for (const eng::Sprite* hand : guideHands()) aimedAt(frame, hand, "guide hand", false);
+        aimedAt(frame, target, what, ownPicture, behind);
+        for (const eng::Sprite* hand : guideHands()) aimedAt(frame, hand, "guide hand", false, {});
     }
     void began(const roadkit::RoadBase& road, const std::string& stage) override {
         time_ = road.simulated;
@@ -209,7 +212,8 @@ private:
         return any;
     }
 
-    void aimedAt(const eng::Image& frame, const eng::Node* target, const std::string& what, bool ownPicture) {
+    void aimedAt(const eng::Image& frame, const eng::Node* target, const std::string& what, bool ownPicture,
+                 const std::vector<const eng::Node*>& behind) {
         ++checks_;
         if (!target->isVisibleInTree()) {
             add("hidden", what, "the node is not shown");
@@ -228,7 +232,7 @@ private:
         }
         auto* sprite = dynamic_cast<const eng::Sprite*>(target);
         int mine = 0;
-        const float part = hiddenPart(frame, target, ownPicture && sprite && sprite->getTexture(), mine);
+        const float part = hiddenPart(frame, target, ownPicture && sprite && sprite->getTexture(), behind, mine);
         if (mine > 0 && part > o_.coveredAtMost) {
             char buf[160];
             add("covered", what, fmt(buf, sizeof buf, "%.0f%% of its %.0f opaque pixels do not show", part * 100.0, mine),
@@ -239,8 +243,14 @@ private:
     // The part of what the node draws that does not show in the frame: the frame with it and
     // without it agree there. The guide hand points at it and may lie over it: it is left out
     // of both frames. `own`: only the node's own picture, what hangs from it drawn as before.
-    float hiddenPart(const eng::Image& frame, const eng::Node* target, bool own, int& mine) {
+    // The node's pixels under an opaque pixel of a picture it is meant to sit behind are not
+    // its own to show: they count neither way.
+    float hiddenPart(const eng::Image& frame, const eng::Node* target, bool own,
+                     const std::vector<const eng::Node*>& behind, int& mine) {
         const eng::Image alone = drawAlone(target, own);
+        std::vector<eng::Image> fronts;
+        for (const eng::Node* b : behind)
+            if (b && b != target && b->isVisibleInTree()) fronts.push_back(drawAlone(b, false));
         std::vector<eng::Node*> hands;
         for (const eng::Sprite* h : guideHands())
             if (h != target) hands.push_back(const_cast<eng::Sprite*>(h));
@@ -273,6 +283,8 @@ private:
         for (int y = 0; y < alone.height; ++y)
             for (int x = 0; x < alone.width; ++x) {
                 if (px(alone, x, y)[3] < 160) continue;
+                if (std::any_of(fronts.begin(), fronts.end(), [&](const eng::Image& f) { return px(f, x, y)[3] >= 160; }))
+                    continue;
                 ++mine;
                 const uint8_t *a = px(with, x, y), *b = px(without, x, y);
                 const int d = std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});

@@ -50,7 +50,7 @@ public:
         for (const char* name : {"milk", "flour", "sugar"}) {
             auto* item = ingredient(name);
             if (!check(item, std::string("no ") + name)) return false;
-            if (!wait([] { return !kitchen()->_isPlateLock; }, 5, std::string("the plate for ") + name)) return false;
+            if (!wait([] { return !kitchen()->ingredients().isPlateLock(); }, 5, std::string("the plate for ") + name)) return false;
             const Vec2 zone = bowlZone();
             aim(item, name);
             aim(bowl(), "bowl");
@@ -124,7 +124,7 @@ public:
         const Vec2 from = center(b), to = mouldCentre();
         down(0, from);
         step();
-        for (int f = 0; f < 12 * 60 && live(kitchen()->_bowl); ++f) {
+        for (int f = 0; f < 12 * 60 && kitchen()->bowl(); ++f) {
             move(0, to + Vec2{f % 2 ? 1.0f : -1.0f, 0});
             step();
             if (mould() && mould()->_fullnodes.empty() && bowl() && bowl()->_isout) break;
@@ -155,7 +155,7 @@ public:
         if (!wait([] { auto* ui = panel(); return ui && ui->px() < dv::V::w() && ui->numberOfRunningActions() == 0; }, 3,
                   "the panel"))
             return false;
-        for (int round = 0; round < 6 && !kitchen()->_icingOut; ++round) {
+        for (int round = 0; round < 6 && !kitchen()->sprinkles().icingOut(); ++round) {
             auto* bottle = live(panel()->_items->at(static_cast<size_t>(round % 3)));
             if (!check(bottle, "a bottle")) return false;
             const Vec2 start = center(bottle);
@@ -163,7 +163,7 @@ public:
             aim(mould(), "mould");
             down(0, start);
             step();
-            for (int id = 1; id <= 4 && !kitchen()->_icingOut; ++id) {
+            for (int id = 1; id <= 4 && !kitchen()->sprinkles().icingOut(); ++id) {
                 for (int f = 0; f < 40 && !bottle->_isout; ++f) {
                     // The finger puts the nozzle a fall's length above the cup.
                     const Vec2 nozzle = bottle->_node->worldpoint();
@@ -178,7 +178,7 @@ public:
             up(0, start);
             advance(0.5f);
         }
-        return check(kitchen()->_icingOut, "the sprinkles did not finish");
+        return check(kitchen()->sprinkles().icingOut(), "the sprinkles did not finish");
     }
 
     // "pumpkinoven" from its start to the hand-back.
@@ -217,8 +217,8 @@ public:
         using pumpkinmake::Stage;
         switch (k->stage()) {
             case Stage::Ingredients: {
-                if (k->_isPlateLock || !bowl()) return false;
-                for (auto& w : *k->_batchings) {
+                if (k->ingredients().isPlateLock() || !bowl()) return false;
+                for (auto& w : k->ingredients().batchings()) {
                     auto* item = live(w);
                     if (!item || item->_isLock) continue;
                     const Vec2 zone = bowlZone();
@@ -265,7 +265,7 @@ public:
                 return true;
             }
             case Stage::Sprinkles: {
-                if (k->_icingOut || !panel() || !mould()) return false;
+                if (k->sprinkles().icingOut() || !panel() || !mould()) return false;
                 sprinkles();
                 return true;
             }
@@ -282,20 +282,20 @@ public:
         auto* s = dv::D::getRunningDvScene();
         return s && s->getName() == "pumpkinoven" ? s->getMainLayer<pumpkinoven::Main>() : nullptr;
     }
-    [[nodiscard]] static pumpkinmake::Bowl* bowl() { return kitchen() ? live(kitchen()->_bowl) : nullptr; }
-    [[nodiscard]] static pumpkinmake::Egg* theEgg() { return kitchen() ? live(kitchen()->_egg) : nullptr; }
-    [[nodiscard]] static pumpkinmake::Agitator* agitator() { return kitchen() ? live(kitchen()->_agitator) : nullptr; }
-    [[nodiscard]] static pumpkinmake::Mould* mould() { return kitchen() ? live(kitchen()->_mould) : nullptr; }
-    [[nodiscard]] static pumpkinmake::UI* panel() { return kitchen() ? live(kitchen()->_ui) : nullptr; }
+    [[nodiscard]] static pumpkinmake::Bowl* bowl() { return kitchen() ? kitchen()->bowl() : nullptr; }
+    [[nodiscard]] static pumpkinmake::Egg* theEgg() { return kitchen() ? kitchen()->whisk().egg() : nullptr; }
+    [[nodiscard]] static pumpkinmake::Agitator* agitator() { return kitchen() ? kitchen()->whisk().agitator() : nullptr; }
+    [[nodiscard]] static pumpkinmake::Mould* mould() { return kitchen() ? kitchen()->filling().mould() : nullptr; }
+    [[nodiscard]] static pumpkinmake::UI* panel() { return kitchen() ? kitchen()->sprinkles().ui() : nullptr; }
     [[nodiscard]] static pumpkinmake::Batching* ingredient(const std::string& name) {
         if (!kitchen()) return nullptr;
-        for (auto& w : *kitchen()->_batchings)
+        for (auto& w : kitchen()->ingredients().batchings())
             if (auto* b = live(w); b && b->_bname == name) return b;
         return nullptr;
     }
     [[nodiscard]] static pumpkinmake::Skin* freeSkin() {
         if (!kitchen()) return nullptr;
-        for (auto& w : *kitchen()->_skins)
+        for (auto& w : kitchen()->filling().skins())
             if (auto* s = live(w); s && !s->_isLock) return s;
         return nullptr;
     }

@@ -229,9 +229,9 @@ protected:
         rec.when("cutOver", [] { return opener() && opener()->stage() == Stage::Gathering; });
         rec.when("cook", [] { return cooker() != nullptr; });
         rec.when("make", [] { return kitchen() != nullptr; });
-        rec.when("egg", [] { auto* e = kitchen() ? nodeOf(kitchen()->_egg) : nullptr; return e && e->_hasdetect; });
-        rec.when("whisked", [] { auto* a = kitchen() ? nodeOf(kitchen()->_agitator) : nullptr; return a && a->_finish; });
-        rec.when("out", [] { return kitchen() && kitchen()->_icingOut; });
+        rec.when("egg", [] { auto* e = kitchen() ? kitchen()->whisk().egg() : nullptr; return e && e->_hasdetect; });
+        rec.when("whisked", [] { auto* a = kitchen() ? kitchen()->whisk().agitator() : nullptr; return a && a->_finish; });
+        rec.when("out", [] { return kitchen() && kitchen()->sprinkles().icingOut(); });
         rec.when("oven", [] { return oven() != nullptr; });
     }
     // What the child acts on, where the script puts it, when the stage is reached.
@@ -301,18 +301,18 @@ protected:
         });
         stages::at(rec, "ingredients", [] {
             auto* m = kitchen();
-            return m && m->stage() == pumpkinmake::Stage::Ingredients && nodeOf(m->_plate)->numberOfRunningActions() == 0;
+            return m && m->stage() == pumpkinmake::Stage::Ingredients && m->ingredients().plate()->numberOfRunningActions() == 0;
         }, [] {
             auto* m = kitchen();
-            expectPlace(nodeOf(m->_plate), {699.6f + X(), 157.6f}, std::nullopt, "the ingredient plate");
-            expectPlace(nodeOf(m->_bowl), {291.7f + X(), 170.2f}, std::nullopt, "the bowl at home");
+            expectPlace(m->ingredients().plate(), {699.6f + X(), 157.6f}, std::nullopt, "the ingredient plate");
+            expectPlace(m->bowl(), {291.7f + X(), 170.2f}, std::nullopt, "the bowl at home");
             const std::array<std::pair<const char*, At>, 3> homes{
                 {{"milk", {266.9f, 208.9f, 2}}, {"flour", {119.1f, 246.3f, 1}}, {"sugar", {177.4f, 106.1f, 3}}}};
             for (auto& [name, h] : homes) expectPlace(bakeroad::BakeRoad::ingredient(name), {h.x, h.y}, h.z, name);
             const std::array<At, 5> pieces{{{130.1f, 161.9f, 1}, {198.7f, 158.2f, 2}, {104.4f, 131.7f, 12},
                                             {165.0f, 114.5f, 11}, {228.2f, 124.6f, 13}}};
             const float turns[] = {-15, -5, 0, 0, 0};
-            auto* bowl = nodeOf(m->_bowl);
+            auto* bowl = m->bowl();
             for (size_t i = 0; i < 5; ++i) {
                 expectPlace(bowl->_blocks[i].node.get(), {pieces[i].x, pieces[i].y}, pieces[i].z,
                             "bowl piece " + std::to_string(i + 1));
@@ -324,7 +324,7 @@ protected:
             auto t = rec.timeOf("sound sfx23723032");
             return kitchen() && t && eng::Director::get().time() >= *t + 0.5 - 1e-6;
         }, [] {
-            expectPlace(nodeOf(kitchen()->_egg), {780 + X(), 200}, 10, "the egg");
+            expectPlace(kitchen()->whisk().egg(), {780 + X(), 200}, 10, "the egg");
         });
         // The egg jumps 0.4 s to 40 points under the breaking point over the bowl's rim, and
         // rises from there straight up (the rise starts within that frame: only x is fixed).
@@ -332,41 +332,41 @@ protected:
             auto t = rec.timeOf("mark egg");
             return kitchen() && t && eng::Director::get().time() >= *t + 0.4 - 1e-6;
         }, [] {
-            auto* egg = nodeOf(kitchen()->_egg);
+            auto* egg = kitchen()->whisk().egg();
             const eng::Vec2 at = egg->getParent()->convertToWorldSpace(egg->getPosition());
             EXPECT_NEAR(at.x, 632 + X(), 0.5f);
             EXPECT_GE(at.y, 239 - 40 - 0.5f);
             EXPECT_LE(at.y, 239 + 0.5f);
         });
         // However far the finger goes, the whisk stays in the 180 x 50 band over the bowl.
-        stages::at(rec, "whisk in the band", [] { auto* a = kitchen() ? nodeOf(kitchen()->_agitator) : nullptr; return a && a->_finish; }, [] {
-            auto* a = nodeOf(kitchen()->_agitator);
+        stages::at(rec, "whisk in the band", [] { auto* a = kitchen() ? kitchen()->whisk().agitator() : nullptr; return a && a->_finish; }, [] {
+            auto* a = kitchen()->whisk().agitator();
             const eng::Vec2 at = a->getParent()->convertToWorldSpace(a->getPosition());
             EXPECT_GE(at.x, 420 + X() - 0.5f);
             EXPECT_LE(at.x, 600 + X() + 0.5f);
             EXPECT_GE(at.y, 260 - 0.5f);
             EXPECT_LE(at.y, 310 + 0.5f);
         });
-        stages::at(rec, "whisk in", [] { auto* a = kitchen() ? nodeOf(kitchen()->_agitator) : nullptr; return a && !a->_isLock; }, [] {
+        stages::at(rec, "whisk in", [] { auto* a = kitchen() ? kitchen()->whisk().agitator() : nullptr; return a && !a->_isLock; }, [] {
             auto* m = kitchen();
-            expectPlace(nodeOf(m->_agitator), {200, 250}, 6, "the whisk in the bowl");
-            EXPECT_EQ(nodeOf(m->_agitator)->getParent(), nodeOf(m->_bowl));
-            EXPECT_NEAR(nodeOf(m->_bowl)->getPosition().x, dv::V::w_2(), 0.5f) << "the bowl in the middle";
+            expectPlace(m->whisk().agitator(), {200, 250}, 6, "the whisk in the bowl");
+            EXPECT_EQ(m->whisk().agitator()->getParent(), m->bowl());
+            EXPECT_NEAR(m->bowl()->getPosition().x, dv::V::w_2(), 0.5f) << "the bowl in the middle";
         });
         stages::at(rec, "crusts", [] { return bakeroad::BakeRoad::freeSkin() != nullptr; }, [] {
             auto* m = kitchen();
-            expectPlace(nodeOf(m->_mould), {250 + X(), 170}, std::nullopt, "the mould");
-            expectPlace(nodeOf(m->_skinplate), {700 + X(), 160}, std::nullopt, "the crust plate");
+            expectPlace(m->filling().mould(), {250 + X(), 170}, std::nullopt, "the mould");
+            expectPlace(m->filling().skinplate(), {700 + X(), 160}, std::nullopt, "the crust plate");
             const std::array<eng::Vec2, 4> cups{{{95.1f, 228.3f}, {225.3f, 224.6f}, {96.6f, 118.6f}, {228.5f, 118.6f}}};
             const std::array<eng::Vec2, 4> outlines{{{95.1f, 228.3f}, {225.3f, 224.6f}, {96.6f, 118.6f}, {228.5f, 121.6f}}};
-            auto* mould = nodeOf(m->_mould);
+            auto* mould = m->filling().mould();
             for (int id = 1; id <= 4; ++id) {
                 expectPlace(mould->cup(id), cups[id - 1], 5, "cup " + std::to_string(id));
                 expectPlace(mould->cup(id)->_guideline.get(), outlines[id - 1], 20, "outline " + std::to_string(id));
             }
             // The crusts on the table keep their z of the plate: order 1 to 4 is crust 3, 2, 4, 1.
             const int zOf[] = {4, 2, 1, 3};
-            for (auto& w : *m->_skins) {
+            for (auto& w : m->filling().skins()) {
                 auto* skin = nodeOf(w);
                 EXPECT_EQ(skin->getLocalZOrder(), zOf[skin->_id - 1]) << "crust " << skin->_id;
             }
@@ -376,7 +376,7 @@ protected:
         });
         stages::at(rec, "sprinkles", [] { auto* ui = bakeroad::BakeRoad::panel(); return ui && ui->numberOfRunningActions() == 0; }, [] {
             auto* m = kitchen();
-            expectPlace(nodeOf(m->_mould), {dv::V::w_2() - 100, 170}, std::nullopt, "the mould at the sprinkling place");
+            expectPlace(m->filling().mould(), {dv::V::w_2() - 100, 170}, std::nullopt, "the mould at the sprinkling place");
             expectPlace(bakeroad::BakeRoad::panel(), {864 + X(), 240 + Y()}, std::nullopt, "the panel");
         });
         stages::at(rec, "bottles", [] { auto* ui = bakeroad::BakeRoad::panel(); return ui && ui->_items->size() == 3; }, [] {
@@ -386,7 +386,7 @@ protected:
                             "bottle " + std::to_string(i + 1));
         });
         stages::at(rec, "finale", [] { auto* e = host::game().lastEntry(); return kitchen() && e && e->name == "pumpkinoven"; }, [] {
-            expectPlace(nodeOf(kitchen()->_mould), {dv::V::w_2(), 170}, std::nullopt, "the pie in the middle");
+            expectPlace(kitchen()->filling().mould(), {dv::V::w_2(), 170}, std::nullopt, "the pie in the middle");
         });
         stages::at(rec, "feeding", [] { return oven() && !oven()->_cookiesLock; }, [] {
             auto* m = oven();

@@ -83,7 +83,7 @@ public:
         auto staging = stage("rake");
         if (!wait([] { return main() && main()->stage() == Stage::Raking; }, 12, "the rake")) return false;
         auto* m = main();
-        auto* r = m->rakeNode();
+        auto* r = m->spreading().rakeNode();
         aim(r, "rake");
         const Vec2 begin = center(r), beginPos = r->p();
         const float x0 = r->_rect.minX() + 2, x1 = r->_rect.maxX() - 2;
@@ -101,7 +101,7 @@ public:
                 step();
             }
         };
-        for (int row = 0; row < farmlandharvest::Main::kGridRows && !r->_lock; ++row) {
+        for (int row = 0; row < farmlandharvest::SpreadingStage::kGridRows && !r->_lock; ++row) {
             const float y = 180 + host::settings().Y_OFFSET - 34 * static_cast<float>(row);
             go({at.x, y}, 8);
             go({row % 2 ? x0 : x1, y}, 8);
@@ -114,14 +114,14 @@ public:
 
     bool dry(bool hold) {
         auto staging = stage("dry");
-        if (!wait([] { auto* m = main(); return m && m->sunNode() && m->sunNode()->_canTouch; }, 12, "the sun")) return false;
+        if (!wait([] { return sun() && sun()->_canTouch; }, 12, "the sun")) return false;
         auto* m = main();
-        auto* bar = m->progressBar();
+        auto* bar = m->drying().progressBar();
         if (!check(bar, "no drying bar")) return false;
         aim(bar, "drying bar");
         if (hold) {
-            aim(m->sunNode(), "sun");
-            const Vec2 at = center(m->sunNode());
+            aim(sun(), "sun");
+            const Vec2 at = center(sun());
             down(0, at);
             step();
             ++sunTouches;
@@ -131,10 +131,10 @@ public:
             return true;
         }
         for (int k = 0; k < 3; ++k) {
-            if (!wait([&] { return !bar->_viewSchedule && m->sunNode() && m->sunNode()->_canTouch; }, 5, "the sun at rest"))
+            if (!wait([&] { return !bar->_viewSchedule && sun() && sun()->_canTouch; }, 5, "the sun at rest"))
                 return false;
-            aim(m->sunNode(), "sun");
-            tap(center(m->sunNode()));
+            aim(sun(), "sun");
+            tap(center(sun()));
             ++sunTouches;
             if (!wait([&] { return !bar->_viewSchedule; }, 5, "the drying run " + std::to_string(k + 1))) return false;
         }
@@ -168,16 +168,16 @@ public:
                 }
                 return idle("the harvester");
             case Stage::Raking:
-                if (auto* r = m->rakeNode(); r && !r->_lock) {
+                if (auto* r = m->spreading().rakeNode(); r && !r->_lock) {
                     stuckAt = "the rake";
                     rake();
                     return true;
                 }
                 return idle("the rake");
             case Stage::Drying:
-                if (auto* sun = m->sunNode(); sun && sun->_canTouch && m->progressBar() && !m->progressBar()->_viewSchedule) {
+                if (auto* s = sun(); s && s->_canTouch && m->drying().progressBar() && !m->drying().progressBar()->_viewSchedule) {
                     stuckAt = "the sun";
-                    tap(center(sun));
+                    tap(center(s));
                     ++sunTouches;
                     return true;
                 }
@@ -212,6 +212,7 @@ public:
         auto* s = dv::D::getRunningDvScene();
         return s && s->getName() == "farmlandharvest" ? s->getMainLayer<farmlandharvest::Main>() : nullptr;
     }
+    [[nodiscard]] static farmlandharvest::Sunsprite* sun() { return main() ? main()->drying().sunNode() : nullptr; }
 };
 
 }  // namespace ricekit

@@ -83,28 +83,28 @@ protected:
     void watchScreenTwo(kit::Recorder& rec, int& checks) {
         rec.when("rake arrived", [this, &checks] {
             auto* m = RiceRoad::main();
-            auto* r = m ? m->rakeNode() : nullptr;
+            auto* r = m ? m->spreading().rakeNode() : nullptr;
             bool in = r && !r->_lock;
             if (in && checks == 0) {
                 ++checks;
                 const float w = dv::V::w(), h = dv::V::h();
                 EXPECT_TRUE(kit::placed({{"rake in", r, {O() + w / 2 + 30, h / 2 - 162}, 10},
-                                         {"dotted outline", m->_dottedFrame.lock().get(), {O() + w / 2 - 1.5f, h / 2 - 123.9f}, 9}}));
+                                         {"dotted outline", m->spreading().dottedFrame(), {O() + w / 2 - 1.5f, h / 2 - 123.9f}, 9}}));
                 EXPECT_FLOAT_EQ(m->getScale(), 1.3f);
                 EXPECT_FLOAT_EQ(r->getRotation(), 45);
-                EXPECT_TRUE(m->_dottedFrame.lock()->isVisible());
+                EXPECT_TRUE(m->spreading().dottedFrame()->isVisible());
             }
             return in;
         });
         rec.when("sun landed", [this, &checks] {
             auto* m = RiceRoad::main();
-            auto* s = m ? m->sunNode() : nullptr;
+            auto* s = m ? m->drying().sunNode() : nullptr;
             bool in = s && s->_canTouch;
             if (in && checks == 1) {
                 ++checks;
                 const float w = dv::V::w(), h = dv::V::h(), Y = host::settings().Y_OFFSET;
                 EXPECT_TRUE(kit::placed({{"sun landed", s, {O() + w / 2, h / 2 + 150 + Y}, 15},
-                                         {"drying bar in", m->progressBar(), {120 + O(), 250}, 0}}));
+                                         {"drying bar in", m->drying().progressBar(), {120 + O(), 250}, 0}}));
                 EXPECT_FLOAT_EQ(m->getScale(), 1.0f);
             }
             return in;
@@ -163,13 +163,13 @@ TEST_P(RiceTimelineRoads, FollowsItsScriptFromSelectToRiceShelling) {
     bool dumpChecked = false;
     rec.when("at the dumping point", [&] {
         auto* m = RiceRoad::main();
-        bool at = m && m->_dottedFrame.lock() != nullptr;
+        bool at = m && m->spreading().dottedFrame() != nullptr;
         if (at && !dumpChecked) {
             dumpChecked = true;
             EXPECT_TRUE(kit::placed({{"harvester dumping", m->harvester(), {O() + w / 2 + 247, h / 2 - 45.3f}, 30},
                                      {"layer on screen 2", m, {-O(), 0}},
-                                     {"rake made", m->rakeNode(), {O() + w, h / 2 - 112}, 10}}));
-            EXPECT_FALSE(m->rakeNode()->isVisible());
+                                     {"rake made", m->spreading().rakeNode(), {O() + w, h / 2 - 112}, 10}}));
+            EXPECT_FALSE(m->spreading().rakeNode()->isVisible());
         }
         return at;
     });

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Director.h"
 #include "host/Game.h"
@@ -34,9 +35,11 @@ struct Watcher {
     virtual ~Watcher() = default;
     virtual void stepped(const RoadBase& /*road*/) {}
     // `target` is what the child acts on next (or where it drops what it holds), with what it
-    // carries; `ownPicture`: the target's own picture must show, what hangs from it included.
+    // carries; `ownPicture`: the target's own picture must show, what hangs from it included;
+    // `behind`: pictures the target is meant to sit behind (a pot's front rim, the food floating
+    // in it): the part of the target under them is not the target's to show.
     virtual void aimed(const RoadBase& /*road*/, const eng::Node* /*target*/, const std::string& /*what*/,
-                       bool /*ownPicture*/) {}
+                       bool /*ownPicture*/, const std::vector<const eng::Node*>& /*behind*/) {}
     virtual void began(const RoadBase& /*road*/, const std::string& /*stage*/) {}
     // `ok`: the road has not failed so far.
     virtual void ended(const RoadBase& /*road*/, const std::string& /*stage*/, bool /*ok*/) {}
@@ -86,8 +89,9 @@ struct RoadBase {
     }
 
     // ---- what the watcher hears -----------------------------------------------------------
-    void aim(const eng::Node* target, const std::string& what, bool ownPicture = false) const {
-        if (auto* w = watcher(); w && target) w->aimed(*this, target, what, ownPicture);
+    void aim(const eng::Node* target, const std::string& what, bool ownPicture = false,
+             const std::vector<const eng::Node*>& behind = {}) const {
+        if (auto* w = watcher(); w && target) w->aimed(*this, target, what, ownPicture, behind);
     }
     // Begins the stage now and ends it when the guard goes (after the stage function's return
     // expression has been worked out).

@@ -43,6 +43,7 @@
 #include "framework/Native.h"
 #include "framework/Screen.h"
 #include "host/Game.h"
+#include "host/Settings.h"
 #include "tests/play/RoadBase.h"
 
 namespace soupkit {
@@ -93,7 +94,7 @@ public:
                 return false;
             const Vec2 from = center(soupPlate());
             aim(soupPlate(), "soup plate " + std::to_string(food));
-            aim(live(kitchen()->_pot), "pot");
+            aim(live(kitchen()->_pot), "pot", false, inThePot());
             drag(from, from + Vec2{-120, 0}, 6);
         }
         if (!wait([] { return live(kitchen()->_ui) != nullptr; }, 4, "the flavour menu")) return false;
@@ -133,12 +134,12 @@ public:
             auto* ladle = freeNode([](warmsoup::Main* m) -> eng::Node* { return free(m->_spoon); }, 5);
             if (!check(ladle, "ladle " + std::to_string(k))) return false;
             aim(ladle, "ladle " + std::to_string(k));
-            aim(room()->_pot.get(), "pot");
+            aim(room()->_pot.get(), "pot", false, {room()->_up.get()});
             carry(ladle, room()->_potPos, room()->_scale);
             ladle = freeNode([](warmsoup::Main* m) -> eng::Node* { return free(m->_spoon); }, 5);
             if (!check(ladle, "full ladle " + std::to_string(k))) return false;
             aim(ladle, "full ladle " + std::to_string(k));
-            aim(room()->_bowl.get(), "bowl");
+            aim(room()->_bowl.get(), "bowl", false, {room()->_bowlUp.get()});
             carry(ladle, room()->_bowlPos, room()->_scale);
         }
         return feed();
@@ -150,7 +151,7 @@ public:
             auto* s = freeNode([](warmsoup::Main* m) -> eng::Node* { return free(m->_spoonMini); }, 8);
             if (!check(s, "spoonful " + std::to_string(n))) return false;
             aim(s, "spoon " + std::to_string(n));
-            aim(room()->_bowl.get(), "bowl");
+            aim(room()->_bowl.get(), "bowl", false, {room()->_bowlUp.get()});
             carry(s, room()->_bowlPos, room()->_initScale);
         }
         return wait([] { return running() == "select"; }, 12, "the hand-back to select");
@@ -190,6 +191,17 @@ public:
 
 private:
     [[nodiscard]] Vec2 view(Vec2 p) const { return kitchen()->_viewNode->convertToWorldSpace(p); }
+    // What is drawn over the inside of the cooking pot by design: its front rim and the food
+    // floating in it. The pot sits behind them, and so does the stirring spoon.
+    [[nodiscard]] static std::vector<const eng::Node*> inThePot() {
+        std::vector<const eng::Node*> out;
+        if (!kitchen()) return out;
+        if (auto* rim = live(kitchen()->_up)) out.push_back(rim);
+        if (auto* pot = live(kitchen()->_pot))
+            for (const auto& f : pot->_foods)
+                if (auto* food = live(f)) out.push_back(food);
+        return out;
+    }
 
     // ---- take-over steps ------------------------------------------------------------------------
     bool idle(const std::string& what) {
@@ -317,7 +329,7 @@ private:
     }
     // Stirs to and fro until the spoon locks or 60 moves pass.
     void stir(warmsoupmake::Spoon& s) {
-        aim(&s, "stirring spoon");
+        aim(&s, "stirring spoon", false, inThePot());
         const Vec2 at = center(&s);
         down(0, at);
         step();
@@ -331,7 +343,7 @@ private:
     // Brings a flavour from the menu over the pot; a shaker is shaken `shakes` times there.
     void pour(Vec2 from, int shakes) {
         const Vec2 over = view({-20, 150});
-        aim(live(kitchen()->_pot), "pot");
+        aim(live(kitchen()->_pot), "pot", false, inThePot());
         down(0, from);
         step();
         for (int i = 1; i <= 8; ++i) {
@@ -351,8 +363,10 @@ private:
     [[nodiscard]] static bool reachable(const eng::Node* item) {
         auto* ui = kitchen() ? live(kitchen()->_ui) : nullptr;
         if (!ui || !item || !item->isVisibleInTree() || !common::gui::ScrollView::inBand(item->getPosition().y)) return false;
-        // The menu slides in from the right: a child waits until the item is on the screen.
-        return ui->_clip && ui->_clip->stencilCovers(center(item)) && center(item).x < dv::V::w();
+        // The menu slides in from the right: a child waits until it has come to rest at
+        // (W/2 - 120, Y_OFFSET) in the view node, W/2 - 160 on windows with X_OFFSET 60 or more.
+        const float rest = dv::V::w_2() - (host::settings().X_OFFSET >= 60 ? 160.0f : 120.0f);
+        return std::abs(ui->getPosition().x - rest) < 0.5f && ui->_clip && ui->_clip->stencilCovers(center(item));
     }
     template <class Item>
     [[nodiscard]] static Item* menuItem(int id) {

@@ -104,17 +104,6 @@ struct Known {
     const char* key;
 };
 const std::vector<Known> kKnown = {
-    // warmsoup
-    {"warmsoup", "*", "covered:flavours:pot"},
-    {"warmsoup", "*", "covered:pour:pot"},
-    {"warmsoup", "*", "covered:serve:bowl"},
-    {"warmsoup", "*", "covered:serve:pot"},
-    {"warmsoup", "*", "covered:stir:stirring spoon"},
-    {"warmsoup", "*", "outside:flavours:menu item 1"},
-    {"warmsoup", "*", "outside:flavours:menu item 3"},
-    {"warmsoup", "*", "outside:menu:menu item 2"},
-    {"warmsoup", "*", "outside:menu:menu item 3"},
-    {"warmsoup", "*", "outside:menu:menu item 4"},
     // rice: kept, the activity's own places make it so. The harvester stops at 100 + X_OFFSET
     // at scale 0.9, and its cutter (the harvest particle at x 338 of its 340-wide box) meets
     // the plants where the contact test cuts them, 160 ahead of its place; so its rear reaches

@@ -73,9 +73,9 @@ void Bar::closeSchduleUpdate() {
 void Bar::tick() {
     _times = std::min(_times + kStep, kTotal);
     Main* m = main();
-    Sunsprite* sun = m ? m->sunNode() : nullptr;
+    Sunsprite* sun = m ? m->drying().sunNode() : nullptr;
     setBarValue(static_cast<float>(_times / kTotal * 100));
-    if (TextureSprite* mat = m ? m->grassmat() : nullptr)
+    if (TextureSprite* mat = m ? m->spreading().grassmat() : nullptr)
         if (mat->_textureFinish) dv::chain(mat->_textureFinish).opacity(static_cast<float>(255 * _times / kTotal));
 
     if ((_index == 1 && _times >= kCheckpoint1) || (_index == 2 && _times >= kCheckpoint2)) {
@@ -89,8 +89,8 @@ void Bar::tick() {
                 dv::soundEffect::soundSlow(sun->_soundId, 0, 0.5, sun);
             }
             if (m) {
-                m->hideSunParticle();
-                m->loadGuideSun();
+                m->drying().hideSunParticle();
+                m->drying().loadGuideSun();
             }
             return;
         }
@@ -100,16 +100,16 @@ void Bar::tick() {
     if (_times == kTotal) {
         closeSchduleUpdate();
         if (m) {
-            m->hideDryParticle();
-            m->hideSunParticle();
-            m->finishParticleShow();
+            m->drying().hideDryParticle();
+            m->drying().hideSunParticle();
+            m->drying().finishParticleShow();
         }
         if (sun) {
             const dv::SoundHandle drying = sun->_soundId;
             sun->stopSunshines();
             dv::soundEffect::soundSlow(drying, 0, 0.5, m);
         }
-        if (m) m->cancelGuideSun();
+        if (m) m->drying().cancelGuideSun();
         out();
         dv::soundVoice::play("237144");
         if (m) {

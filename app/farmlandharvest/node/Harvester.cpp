@@ -135,13 +135,7 @@ void Harvester::particleAdd() {
     _mparticle = p;
 }
 
-void Harvester::particleRemove() {
-    if (auto p = _mparticle.lock()) {
-        p->stopSystem();
-        p->removeFromParent(true);
-    }
-    _mparticle.reset();
-}
+void Harvester::particleRemove() { dv::P::removeNow(_mparticle); }
 
 void Harvester::tyreParticle() {
     auto make = [this](eng::Vec2 at) {

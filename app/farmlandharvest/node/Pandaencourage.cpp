@@ -8,7 +8,6 @@ namespace farmlandharvest {
 Pandaencourage::Pandaencourage(Main* layer)
     : BasePobo({.file = "bone/sj_fpbhz", .armatureName = "fpbhz", .layer = layer}) {
     setClassName("Pandaencourage");
-    if (layer) _main = layer->weak();
 }
 
 void Pandaencourage::movementHandler(int type, const std::string& clip) {
@@ -19,7 +18,7 @@ void Pandaencourage::movementHandler(int type, const std::string& clip) {
     } else if (type == eng::Armature::kLoopComplete && clip == "fpb_sh1_2") {
         if (++_time >= kTalkLoops) play("fpb_sh1_3", 0, 0);
     } else if (type == eng::Armature::kComplete && clip == "fpb_sh1_3") {
-        if (Main* m = eng::liveAs<Main>(_main)) m->enterNext();
+        if (auto* m = static_cast<Main*>(liveLayer())) m->enterNext();
     }
 }
 

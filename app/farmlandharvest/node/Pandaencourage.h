@@ -13,10 +13,10 @@ class Pandaencourage : public common::BasePobo {
 public:
     static constexpr int kTalkLoops = 3;
 
+    // The main layer is the base's `_layer`.
     explicit Pandaencourage(Main* layer);
     void movementHandler(int type, const std::string& clip) override;
 
-    eng::Node::Weak _main;
     int _time = 0;
 };
 

@@ -39,13 +39,13 @@ dv::TouchBegan Rake::onTouchBegan(float x, float y) {
     _beginPos = p();
     Main* m = main();
     if (!m) return true;
-    if (auto* mat = m->grassmat()) mat->eraseTexture(paintPoint(p()));
-    m->collisionDetection();
-    m->cancelRakeGuide();
+    if (auto* mat = m->spreading().grassmat()) mat->eraseTexture(paintPoint(p()));
+    m->spreading().collisionDetection();
+    m->spreading().cancelRakeGuide();
     scale(0.8f);
     if (_firstTouch) {
         _firstTouch = false;
-        m->pullRice();
+        m->spreading().pullRice();
     }
     return true;
 }
@@ -59,17 +59,17 @@ dv::TouchMoved Rake::onTouchMoved(float x, float y) {
     const eng::Vec2 at{std::clamp(to.x, left, right), std::clamp(to.y, lower, upper)};
     p(at);
     Main* m = main();
-    TextureSprite* mat = m ? m->grassmat() : nullptr;
+    TextureSprite* mat = m ? m->spreading().grassmat() : nullptr;
     if (mat && (at.x < left + 26 || at.x > right - 30 || at.y < lower + 18 || at.y > upper - 50)) mat->removeFrame();
     chooseEffect(_movePos.y - previous.y > 0);
     if (!m) return {};
-    m->rakeShake();
+    m->spreading().rakeShake();
     if (mat) {
         mat->drawFrame(paintPoint(at));
         mat->eraseTexture(paintPoint(at));
     }
-    m->collisionDetection();
-    if (m->checkFinish()) {
+    m->spreading().collisionDetection();
+    if (m->spreading().checkFinish()) {
         _lock = true;
         return dv::SIGN_TOUCH_MOVED_STOP;
     }
@@ -78,11 +78,11 @@ dv::TouchMoved Rake::onTouchMoved(float x, float y) {
 
 void Rake::onTouchEnded(float /*x*/, float /*y*/) {
     Main* m = main();
-    if (m) m->closeRakeShake();
+    if (m) m->spreading().closeRakeShake();
     scale(0.7f);
     if (_lock || !m) return;
-    m->loadRakeGuide();
-    if (m->checkFinish(0.5)) _lock = true;
+    m->spreading().loadRakeGuide();
+    if (m->spreading().checkFinish(0.5)) _lock = true;
 }
 
 void Rake::chooseEffect(bool upward) {

@@ -5,6 +5,7 @@
 // a time) and asks the main layer's coverage test, which ends the stage.
 #include <memory>
 
+#include "app/farmlandharvest/layer/SpreadingStage.h"
 #include "engine/Math.h"
 #include "framework/Node.h"
 #include "framework/Sound.h"
@@ -15,7 +16,8 @@ class Main;
 
 class Rake : public dv::SpriteTouch {
 public:
-    static constexpr float kZoom = 1.3f;
+    // The zoom of the layer while the rake works.
+    static constexpr float kZoom = SpreadingStage::kZoom;
 
     explicit Rake(Main* main);
     void onRender() override;

@@ -38,7 +38,7 @@ dv::TouchBegan Sunsprite::onTouchBegan(float /*x*/, float /*y*/) {
     if (!_canTouch) return false;
     _inTouch = true;
     Main* m = main();
-    Bar* bar = m ? m->progressBar() : nullptr;
+    Bar* bar = m ? m->drying().progressBar() : nullptr;
     if (bar && bar->_viewSchedule) return true;
     dv::soundEffect::play("23722027");
     sunEffect();
@@ -50,9 +50,9 @@ dv::TouchBegan Sunsprite::onTouchBegan(float /*x*/, float /*y*/) {
     showShines();
     sunParticle();
     if (m) {
-        m->sunParticleShow();
-        m->dryParticleShow();
-        m->cancelGuideSun();
+        m->drying().sunParticleShow();
+        m->drying().dryParticleShow();
+        m->drying().cancelGuideSun();
     }
     return true;
 }

@@ -181,10 +181,7 @@ void Pot::loadGas() {
 void Pot::stopGas() {
     _stopGas = true;
     if (_layer->_cookingOver) {
-        if (auto steam = _gasParticle.lock(); eng::alive(steam)) {
-            steam->stopSystem();
-            A::line({A::delay(2), A::remove()}).at(steam);
-        }
+        P::stopAndRemove(eng::live(_gasParticle), 2);
         _gasParticle.reset();
     }
     if (_layer->_gasSound) soundEffect::soundSlow(_layer->_gasSound, 0, 0.2, this);

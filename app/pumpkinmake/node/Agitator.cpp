@@ -1,13 +1,13 @@
 #include "app/pumpkinmake/node/Agitator.h"
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/constant/Screen.h"
 #include "app/pumpkinmake/layer/MainLayer.h"
 #include "app/pumpkinmake/node/Bar.h"
 #include "app/pumpkinmake/node/Bowl.h"
 #include "framework/A.h"
 #include "framework/D.h"
 #include "framework/Screen.h"
-#include "host/Settings.h"
 
 namespace pumpkinmake {
 
@@ -24,7 +24,7 @@ Agitator::Agitator(const Params& params)
     if (hasClip(params.animName)) play(params.animName);
 }
 
-eng::Rect Agitator::band() { return {420 + host::settings().X_OFFSET, 260, 180, 50}; }
+eng::Rect Agitator::band() { return {420 + common::X(), 260, 180, 50}; }
 
 // ---- touch ---------------------------------------------------------------------------------
 
@@ -37,7 +37,7 @@ TouchBegan Agitator::onTouchBegan(float /*x*/, float /*y*/) {
 
 TouchMoved Agitator::onTouchMoved(float x, float y) {
     if (_finish) return {};
-    Bowl* bowl = live(_layer->_bowl);
+    Bowl* bowl = _layer->bowl();
     if (!bowl) return {};
     const eng::Vec2 at = common::limitPointInRect({x, y}, band());
     // The shaking must not carry the bowl away while the whisk follows the finger.
@@ -49,7 +49,7 @@ TouchMoved Agitator::onTouchMoved(float x, float y) {
 void Agitator::onTouchEnded(float /*x*/, float /*y*/) {
     stopSubsectionEffect();
     if (_finish) return;
-    if (Bowl* bowl = live(_layer->_bowl)) bowl->stopShakeBowl();
+    if (Bowl* bowl = _layer->bowl()) bowl->stopShakeBowl();
     stopStir();
     openGuide();
 }
@@ -58,7 +58,7 @@ void Agitator::onTouchEnded(float /*x*/, float /*y*/) {
 
 void Agitator::stir() {
     subsectionEffect();
-    Bowl* bowl = live(_layer->_bowl);
+    Bowl* bowl = _layer->bowl();
     if (bowl) bowl->shakeBowl();
     if (_stage == 1) {
         _stage = 2;
@@ -78,13 +78,13 @@ void Agitator::stir() {
                            if (_time == 6 * _tick) {
                                ++_stage;
                                playCycleStir2();
-                               if (Bowl* b = live(_layer->_bowl)) b->stir(3);
+                               if (Bowl* b = _layer->bowl()) b->stir(3);
                            } else if (_time == 12 * _tick) {
                                finish();
                            }
                        })})
                  .at(this);
-    if (Bowl* b = live(_layer->_bowl)) {
+    if (Bowl* b = _layer->bowl()) {
         if (auto* particle = live(_stirParticle)) {
             particle->resetSystem();
         } else {
@@ -97,7 +97,7 @@ void Agitator::stir() {
 
 void Agitator::finish() {
     stopTimer();
-    Bowl* bowl = live(_layer->_bowl);
+    Bowl* bowl = _layer->bowl();
     if (bowl) bowl->stir(4);
     playStopStir();
     _finish = true;
@@ -117,7 +117,7 @@ void Agitator::finish() {
 
 void Agitator::upProgressBarBar() {
     const float value = _time == 0 ? 100.0f / 60 : static_cast<float>(_time) / 12 * 100 / static_cast<float>(_tick);
-    if (Bar* bar = live(_layer->_progressBar)) bar->setBarValue(value, 0.1f);
+    if (Bar* bar = _layer->whisk().progressBar()) bar->setBarValue(value, 0.1f);
 }
 
 void Agitator::stopTimer() {
@@ -128,7 +128,7 @@ void Agitator::stopTimer() {
 void Agitator::stopStir() {
     stopSubsectionEffect();
     stopTimer();
-    if (Bowl* bowl = live(_layer->_bowl)) bowl->stopStir();
+    if (Bowl* bowl = _layer->bowl()) bowl->stopStir();
     if (auto* particle = live(_stirParticle)) particle->stopSystem();
 }
 
@@ -159,12 +159,12 @@ void Agitator::stopSubsectionEffect() {
 }
 
 void Agitator::moveOut() {
-    if (Bar* bar = live(_layer->_progressBar)) bar->out();
+    if (Bar* bar = _layer->whisk().progressBar()) bar->out();
     A::line({A::delay(0.5f), A::moveTo(0.3f, {px(), 300}), A::fn([this] {
                  z(500);
                  soundEffect::play("23722012");
              }),
-             A::moveBy(0.5f, {V::w(), 0}), A::fn([this] { _layer->bowlToSide(); }), A::delay(1), A::remove()})
+             A::moveBy(0.5f, {V::w(), 0}), A::fn([this] { _layer->whisk().bowlToSide(); }), A::delay(1), A::remove()})
         .at(this);
 }
 
@@ -173,7 +173,7 @@ void Agitator::moveOut() {
 void Agitator::openGuide() {
     if (!_guide) {
         _guide = D::img("pumpkinmake/arrows/10001.png");
-        _guide->to(_layer, 50).p(484 + host::settings().X_OFFSET, 220).scale(0.6f).hide();
+        _guide->to(_layer, 50).p(484 + common::X(), 220).scale(0.6f).hide();
     }
     // A show still waiting is replaced: the guide always comes 2 s after the latest call.
     _guideAct.stop();

@@ -1,7 +1,7 @@
 #include "app/pumpkinmake/node/Bar.h"
 
+#include "app/common/constant/Screen.h"
 #include "framework/A.h"
-#include "host/Settings.h"
 
 namespace pumpkinmake {
 
@@ -23,7 +23,7 @@ void Bar::loadBar() {
     _inner->to(this, 5).p(cw() / 2, ch() / 2);
 }
 
-void Bar::actionIn() { A::moveTo(0.5f, {120 + host::settings().X_OFFSET, 250}).at(this); }
+void Bar::actionIn() { A::moveTo(0.5f, {120 + common::X(), 250}).at(this); }
 
 void Bar::out() { A::line({A::delay(0.2f), A::moveTo(0.5f, {-200, 250}), A::remove()}).at(this); }
 

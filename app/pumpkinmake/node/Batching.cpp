@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/constant/Screen.h"
 #include "app/pumpkinmake/layer/MainLayer.h"
 #include "app/pumpkinmake/node/Bowl.h"
 #include "framework/A.h"
@@ -11,7 +12,6 @@
 #include "framework/Points.h"
 #include "framework/Screen.h"
 #include "framework/Sound.h"
-#include "host/Settings.h"
 
 namespace pumpkinmake {
 
@@ -35,7 +35,7 @@ constexpr std::array<Kind, 3> kKinds{{
 
 const Kind& kindOf(int id) { return kKinds[static_cast<size_t>(std::clamp(id, 1, 3) - 1)]; }
 
-eng::Vec2 pourPlace(int id) { return kindOf(id).pour + eng::Vec2{host::settings().X_OFFSET, 0}; }
+eng::Vec2 pourPlace(int id) { return kindOf(id).pour + eng::Vec2{common::X(), 0}; }
 
 }  // namespace
 
@@ -78,21 +78,19 @@ void Batching::playBackSound() {
 }
 
 bool Batching::detect(float x, float y) const {
-    Bowl* bowl = live(_layer->_bowl);
+    Bowl* bowl = _layer->bowl();
     return bowl && bowl->inZone({x, y});
 }
 
 bool Batching::detect2() const {
-    Bowl* bowl = live(_layer->_bowl);
+    Bowl* bowl = _layer->bowl();
     return bowl && _spoonNode && bowl->inZone(_spoonNode->worldpoint());
 }
 
 // ---- touch -----------------------------------------------------------------------------------
 
 TouchBegan Batching::onTouchBegan(float /*x*/, float /*y*/) {
-    if (_layer->_isPlateLock || _isLock) return false;
-    _layer->_isPlateLock = true;
-    common::PMethod.stopGuideItems(_layer->_batchings);
+    if (_isLock || !_layer->ingredients().takeIngredient()) return false;
     playGetSound();
     if (_id == 3) {
         getSugar();
@@ -141,13 +139,11 @@ void Batching::getSugar() {
 }
 
 void Batching::backToIniP() {
-    auto plate = _layer->_plate.lock();
-    if (plate) common::PMethod.resetParent(this, plate, 10);
+    if (auto* plate = _layer->ingredients().plate()) common::PMethod.resetParent(this, plate, 10);
     A::line({A::jumpTo(0.2f, _iniP, 30, 1), A::fn([this] {
                  playBackSound();
                  z(_iniZ);
-                 _layer->_isPlateLock = false;
-                 common::PMethod.openGuideItems(_layer->_batchings);
+                 _layer->ingredients().putBack();
              })})
         .at(this);
 }
@@ -162,8 +158,7 @@ void Batching::spoonBackToIniP() {
     A::line({A::union_({A::jumpTo(0.2f, target, 30, 1), A::rotateTo(0.2f, -50)}), A::fn([this] {
                  if (_spoon->getParent() != this) common::PMethod.resetParent(_spoon, this, 1);
                  _spoon->p(_spoonIniP);
-                 _layer->_isPlateLock = false;
-                 common::PMethod.openGuideItems(_layer->_batchings);
+                 _layer->ingredients().putBack();
              })})
         .at(_spoon);
 }
@@ -172,22 +167,21 @@ void Batching::spoonBackToIniP() {
 
 void Batching::fallBatching() {
     A::line({A::moveTo(0.3f, pourPlace(_id)), A::fn([this] {
-                 if (Bowl* bowl = live(_layer->_bowl)) common::PMethod.resetParent(this, bowl, 5);
+                 if (Bowl* bowl = _layer->bowl()) common::PMethod.resetParent(this, bowl, 5);
                  fallAction();
              })})
         .at(this);
 }
 
 void Batching::fallAction() {
-    _layer->batchingVoice(_id);
-    ++_layer->_addCount;
+    _layer->ingredients().pourStarts(_id);
     if (_id == 1) fallMilk();
     else if (_id == 2) fallFlour();
     else fallSugar();
 }
 
 void Batching::fallMilk() {
-    if (Bowl* bowl = live(_layer->_bowl)) bowl->addMilk();
+    if (Bowl* bowl = _layer->bowl()) bowl->addMilk();
     const float dt = 2.0f / 26;
     A::line({A::union_({A::file("pumpkinmake/milk/0", 26, dt),
                         A::line({A::delay(8 * dt), A::fn([] { soundEffect::play("23723026"); })})}),
@@ -202,7 +196,7 @@ void Batching::fallMilk() {
 
 void Batching::fallFlour() {
     A::line({A::rotateBy(0.4f, -80), A::fn([this] {
-                 if (Bowl* bowl = live(_layer->_bowl)) bowl->addFlour();
+                 if (Bowl* bowl = _layer->bowl()) bowl->addFlour();
                  auto stream = D::img("pumpkinmake/flour/begin/01.png");
                  stream->to(this, 1).p(4.3f, 125.9f).rotate(80);
                  soundEffect::play("23723029");
@@ -219,12 +213,12 @@ void Batching::fallFlour() {
 }
 
 void Batching::fallSugar() {
-    if (Bowl* bowl = live(_layer->_bowl)) bowl->addSugar();
+    if (Bowl* bowl = _layer->bowl()) bowl->addSugar();
     if (!_spoon) return;
     A::line({A::moveTo(0.3f, pourPlace(3)), A::fn([this] {
                  soundEffect::play("23723031");
                  // Re-parenting stops this list: the pouring frames run as a list of their own.
-                 if (Bowl* bowl = live(_layer->_bowl)) common::PMethod.resetParent(_spoon, bowl, 5);
+                 if (Bowl* bowl = _layer->bowl()) common::PMethod.resetParent(_spoon, bowl, 5);
                  A::line({A::file("pumpkinmake/sugar/fall/0", 14, 0.1f), A::fn([this] {
                               common::PMethod.resetParent(_spoon, _layer, 20);
                               _spoon->display("pumpkinmake/sugar/fall/014.png");
@@ -237,19 +231,10 @@ void Batching::fallSugar() {
 
 void Batching::moveOut() {
     _isLock = true;
-    _layer->_isPlateLock = false;
     const eng::Vec2 away{V::w(), 0};
     A::moveBy(0.5f, away).at(this);
     if (_id == 3 && _spoon && _spoon->getParent() != this) A::moveBy(0.5f, away).at(_spoon);
-    auto& list = *_layer->_batchings;
-    std::erase_if(list, [this](const std::weak_ptr<Batching>& w) { return w.lock().get() == this; });
-    if (_layer->_addCount >= 3) {
-        _layer->_isPlateLock = true;
-        common::PMethod.stopGuideItems(_layer->_batchings);
-        _layer->plateOut([layer = _layer] { layer->loadEgg(); });
-    } else {
-        common::PMethod.openGuideItems(_layer->_batchings);
-    }
+    _layer->ingredients().ingredientOut(this);
 }
 
 }  // namespace pumpkinmake

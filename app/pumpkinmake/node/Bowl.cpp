@@ -48,11 +48,7 @@ void showLayer(eng::Node* bowl, const std::shared_ptr<dv::Sprite>& layer, const 
                  auto puff = P::newParticle(plist, 163.7f, 136.6f);
                  puff->to(b.get(), 3);
                  // The puff stops with the frames (0.5 s) and goes 1 s later.
-                 A::line({A::delay(0.5f), A::fn([p = std::weak_ptr<dv::Particle>(puff)] {
-                              if (auto q = p.lock()) q->stopSystem();
-                          }),
-                          A::delay(1), A::remove()})
-                     .at(puff);
+                 P::stopAndRemove(puff.get(), 1, 0.5f);
              }),
              A::file(frames, 5, 0.1f)})
         .at(layer);
@@ -101,11 +97,7 @@ void Bowl::addMilk() {
                  if (!s) return;
                  auto cream = P::newParticle("particle/pumpkin/naiyou.plist", 163.7f, 116.6f);
                  cream->to(this, 3);
-                 A::line({A::delay(1), A::fn([p = std::weak_ptr<dv::Particle>(cream)] {
-                              if (auto q = p.lock()) q->stopSystem();
-                          }),
-                          A::delay(1), A::remove()})
-                     .at(cream);
+                 P::stopAndRemove(cream.get(), 1, 1);
              }),
              A::scaleTo(1, 1.3f, 1)})
         .at(surface);
@@ -139,10 +131,7 @@ void Bowl::addEgg(std::function<void()> callback) {
              }),
              A::scaleTo(0.4f, 1), A::fn([drops, callback = std::move(callback)] {
                  if (callback) callback();
-                 if (auto p = drops->lock()) {
-                     p->stopSystem();
-                     A::line({A::delay(1), A::remove()}).at(p);
-                 }
+                 P::stopAndRemove(live(*drops), 1);
              })})
         .at(yolk);
     A::line({A::delay(0.2f), A::fn([this] { blockFloat2(); })}).at(yolk);
@@ -174,7 +163,7 @@ void Bowl::feedback() {
 // ---- batter ----------------------------------------------------------------------------------------
 
 void Bowl::loadStir() {
-    if (Agitator* whisk = live(_layer->_agitator)) whisk->_isLock = true;
+    if (Agitator* whisk = _layer->whisk().agitator()) whisk->_isLock = true;
     for (auto& layer : _things) A::fadeOut(0.2f).at(layer);
     for (auto& b : _blocks) {
         A::fadeOut(0.2f).at(b.node);
@@ -189,7 +178,7 @@ void Bowl::loadStir() {
              }),
              A::file("pumpkinmake/bowlstir/1/0", 4, 0.1f), A::fn([this] {
                  _isFirstOver = true;
-                 Agitator* whisk = live(_layer->_agitator);
+                 Agitator* whisk = _layer->whisk().agitator();
                  if (!whisk) return;
                  whisk->playStopStir();
                  whisk->_isLock = false;
@@ -212,7 +201,7 @@ void Bowl::stopStir() {
     stop();
     p(_iniPos);
     if (_isFirstOver) {
-        if (Agitator* whisk = live(_layer->_agitator)) whisk->playStopStir();
+        if (Agitator* whisk = _layer->whisk().agitator()) whisk->playStopStir();
         if (_stir) _stir->stop();
     } else {
         _stopStirflag = true;
@@ -241,7 +230,7 @@ TouchBegan Bowl::onTouchBegan(float /*x*/, float /*y*/) {
     common::PMethod.changeAnchorP(this, {0.5f, 0.2f});
     if (_shadow) _shadow->hide();
     z(10);
-    if (Mould* mould = live(_layer->_mould)) mould->removeGuide();
+    if (Mould* mould = _layer->filling().mould()) mould->removeGuide();
     soundEffect::play("23723037");
     NV::removeAd();
     return true;
@@ -265,7 +254,7 @@ void Bowl::onTouchEnded(float /*x*/, float /*y*/) {
 }
 
 bool Bowl::detect(float x, float y) const {
-    Mould* mould = live(_layer->_mould);
+    Mould* mould = _layer->filling().mould();
     if (!mould || !mould->_mask2) return false;
     return mould->_mask2->getBoundingBox().contains(mould->convertToNodeSpace({x, y}));
 }
@@ -275,7 +264,7 @@ void Bowl::backToIniP() {
     A::line({A::jumpTo(0.2f, _iniP, 30, 1), A::fn([this] {
                  iniPfeedback();
                  if (_shadow) _shadow->show();
-                 if (Mould* mould = live(_layer->_mould)) mould->loadGuide();
+                 if (Mould* mould = _layer->filling().mould()) mould->loadGuide();
                  _touchLock = false;
              })})
         .at(this);
@@ -292,7 +281,7 @@ void Bowl::moveTofall() {
     common::PMethod.changeAnchorP(this, {0.5f, 0.5f});
     _bowlLock = true;
     ++_fullCount;
-    Mould* mould = live(_layer->_mould);
+    Mould* mould = _layer->filling().mould();
     if (!mould) return;
     auto nearest = common::PMethod.getMostNearNode(mould->_fullnodes, worldpoint());
     auto* cup = dynamic_cast<Cup*>(nearest.node);
@@ -312,7 +301,7 @@ void Bowl::fallAction(int mouldid) {
     _liquid = D::img("pumpkinmake/mould/fall/begin/01.png");
     _liquid->to(this, 100).p(2.2f, 110.0f).scale(1.35f).rotate(45);
     A::line({A::file("pumpkinmake/mould/fall/begin/0", 3, 0.08f), A::fn([this, mouldid] {
-                 if (Mould* mould = live(_layer->_mould)) mould->full(mouldid);
+                 if (Mould* mould = _layer->filling().mould()) mould->full(mouldid);
                  fallcycle();
              })})
         .at(_liquid);
@@ -349,7 +338,7 @@ void Bowl::bowlOut() {
     _isout = true;
     A::line({A::delay(0.2f), A::fn([] { soundEffect::play("23722012"); }), A::moveBy(0.3f, {V::w(), 0}), A::fn([this] {
                  NV::addAd();
-                 _layer->mouldToCenter();
+                 _layer->filling().mouldToCenter();
              }),
              A::remove()})
         .at(this);

@@ -53,13 +53,13 @@ float Condiments::icingScale() const { return kindOf(_id).scale; }
 TouchBegan Condiments::onTouchBegan(float /*x*/, float /*y*/) {
     if (_isLock || _isout) return false;
     _isLock = true;
-    _layer->_condiId = _id;
+    _layer->sprinkles().bottlePicked(_id);
     // Over the mould and the panel while it is held.
     common::PMethod.resetParent(this, _layer, 40);
     A::scaleTo(0.2f, 1.1f).at(this);
     if (_shadow) _shadow->hide();
-    if (UI* ui = live(_layer->_ui)) common::PMethod.stopGuideItems(ui->_items);
-    _layer->guideAction();
+    if (UI* ui = _layer->sprinkles().ui()) common::PMethod.stopGuideItems(ui->_items);
+    _layer->sprinkles().guideAction();
     soundEffect::play("23723039");
     return true;
 }
@@ -73,13 +73,13 @@ TouchMoved Condiments::onTouchMoved(float x, float y) {
 }
 
 void Condiments::onTouchEnded(float /*x*/, float /*y*/) {
-    _layer->stopGuideAction();
+    _layer->sprinkles().stopGuideAction();
     // A bottle sent out by the last sprinkle leaves; putting it back would stop that move.
     if (!_isout) backToIniP();
 }
 
 bool Condiments::detect() const {
-    Mould* mould = live(_layer->_mould);
+    Mould* mould = _layer->filling().mould();
     if (!mould || !mould->_mask || !_node) return false;
     const eng::Node* owner = mould->_mask->getParent();
     if (!owner) return false;
@@ -110,7 +110,7 @@ void Condiments::bottleAction() {
     _frameLoop = A::cycle({A::file(prefixOf(_id) + "cycle/0", 3, 0.1f)}).at(this);
     _shakeLoop = A::cycle({A::union_({A::rotateBy(0.08f, 5), A::easing("sinein", A::moveBy(0.08f, {10, 10}))}),
                            A::union_({A::rotateBy(0.08f, -5), A::easing("backout", A::moveBy(0.08f, {-10, -10}))}),
-                           A::fn([this] { _layer->guideAction(); })})
+                           A::fn([this] { _layer->sprinkles().guideAction(); })})
                      .at(this);
 }
 
@@ -142,7 +142,7 @@ void Condiments::backToIniP() {
     _frameLoop.stop();
     _shakeLoop.stop();
     display(_image);
-    UI* ui = live(_layer->_ui);
+    UI* ui = _layer->sprinkles().ui();
     if (ui) common::PMethod.resetParent(this, ui, 2, 1.0f);
     rotate(0);
     A::line({A::jumpTo(0.2f, _iniP, 30, 1), A::fn([this] {
@@ -150,7 +150,7 @@ void Condiments::backToIniP() {
                  _rotate = false;
                  _isfall = false;
                  if (_shadow) _shadow->show();
-                 if (UI* u = live(_layer->_ui)) common::PMethod.openGuideItems(u->_items);
+                 if (UI* u = _layer->sprinkles().ui()) common::PMethod.openGuideItems(u->_items);
              })})
         .at(this);
 }
@@ -158,7 +158,7 @@ void Condiments::backToIniP() {
 void Condiments::out() {
     _isout = true;
     A::line({A::moveTo(0.3f, {V::w() + 200, py()}), A::fn([this] {
-                 if (UI* ui = live(_layer->_ui)) ui->out();
+                 if (UI* ui = _layer->sprinkles().ui()) ui->out();
              })})
         .at(this);
 }

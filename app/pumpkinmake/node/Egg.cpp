@@ -1,6 +1,7 @@
 #include "app/pumpkinmake/node/Egg.h"
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/constant/Screen.h"
 #include "app/pumpkinmake/layer/MainLayer.h"
 #include "app/pumpkinmake/node/Bowl.h"
 #include "framework/A.h"
@@ -9,7 +10,6 @@
 #include "framework/Points.h"
 #include "framework/Screen.h"
 #include "framework/Sound.h"
-#include "host/Settings.h"
 
 namespace pumpkinmake {
 
@@ -27,7 +27,7 @@ void Egg::onRender() {
 }
 
 bool Egg::detect(float x, float y) const {
-    Bowl* bowl = live(_layer->_bowl);
+    Bowl* bowl = _layer->bowl();
     return bowl && bowl->inZone({x, y});
 }
 
@@ -68,11 +68,11 @@ void Egg::backToIniP() {
 }
 
 void Egg::broken() {
-    const float X = host::settings().X_OFFSET;
-    const eng::Vec2 P{632 + X, 239};
-    A::line({A::union_({A::jumpTo(0.4f, P - eng::Vec2{0, 40}, 120, 1), A::rotateBy(0.4f, 10)}), A::fn([this] {
+    // Over the bowl's rim, where the egg breaks.
+    const eng::Vec2 rim{632 + common::X(), 239};
+    A::line({A::union_({A::jumpTo(0.4f, rim - eng::Vec2{0, 40}, 120, 1), A::rotateBy(0.4f, 10)}), A::fn([this] {
                  soundEffect::play("23723033");
-                 if (Bowl* bowl = live(_layer->_bowl)) bowl->feedback();
+                 if (Bowl* bowl = _layer->bowl()) bowl->feedback();
              }),
              A::union_({A::fn([this] {
                             P::newParticle("particle/pumpkin/qiaosui.plist", 80, 50)->to(this, 3);
@@ -80,8 +80,8 @@ void Egg::broken() {
                             soundVoice::play("237166");
                         }),
                         A::easing("elasticout", A::moveBy(0.5f, {0, 40}), 0.8f)}),
-             A::union_({A::jumpTo(0.4f, {470 + X, 300}, 120, 1), A::rotateTo(0.4f, 0)}), A::fn([this] {
-                 Bowl* bowl = live(_layer->_bowl);
+             A::union_({A::jumpTo(0.4f, {470 + common::X(), 300}, 120, 1), A::rotateTo(0.4f, 0)}), A::fn([this] {
+                 Bowl* bowl = _layer->bowl();
                  if (!bowl) return;
                  bowl->addEgg([this] { eggOut(); });
                  common::PMethod.resetParent(this, bowl, 5);
@@ -94,7 +94,7 @@ void Egg::broken() {
 void Egg::eggOut() {
     // A figure that failed to load was reported once when it was read.
     if (hasBone("egg_dan1")) getBone("egg_dan1").hide();
-    A::line({A::moveBy(0.3f, {V::w(), 0}), A::fn([this] { _layer->loadAgitator(); })}).at(this);
+    A::line({A::moveBy(0.3f, {V::w(), 0}), A::fn([this] { _layer->whisk().loadAgitator(); })}).at(this);
     if (auto p = plate.lock()) A::moveBy(0.3f, {V::w(), 0}).at(p);
 }
 

@@ -27,7 +27,7 @@ void Icing::fall() {
 }
 
 void Icing::land() {
-    Mould* mould = live(_layer->_mould);
+    Mould* mould = _layer->filling().mould();
     Cup* hit = nullptr;
     if (mould) {
         const eng::Vec2 at = mould->convertToNodeSpace(worldpoint());
@@ -46,18 +46,17 @@ void Icing::land() {
     // It stays on the pie and goes with the mould.
     common::PMethod.resetParent(this, mould, 25);
     ++hit->_icingNum;
-    if (hit->_icingNum >= _layer->_maxnum && !hit->_hasparticle) {
+    if (hit->_icingNum >= _layer->sprinkles().maxnum() && !hit->_hasparticle) {
         hit->_hasparticle = true;
         auto sign = D::img("pumpkinmake/icing/star.png");
         sign->to(mould, 26).p(hit->p() + eng::Vec2{0, 38}).scale(0);
         A::easing("backout", A::scaleTo(0.3f, 1)).at(sign);
     }
-    if (_layer->_icingOut || !_layer->isfinish()) return;
-    _layer->_icingOut = true;
+    if (!_layer->sprinkles().claimFinish()) return;
     Condiments* bottle = live(_parent);
     // Should its own bottle be gone, another one takes the road out.
     if (!bottle)
-        if (UI* ui = live(_layer->_ui))
+        if (UI* ui = _layer->sprinkles().ui())
             for (const auto& w : *ui->_items)
                 if ((bottle = live(w))) break;
     if (bottle) bottle->out();

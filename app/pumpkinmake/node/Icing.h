@@ -1,7 +1,7 @@
 #pragma once
 // One sprinkle. It falls from the bottle's nozzle onto the mould; landing inside a cup's fill
 // box it stays on the pie and counts into that cup, otherwise it fades away. A cup that
-// reaches the main layer's _maxnum gets `_hasparticle` and a small star. Once every cup is
+// reaches the sprinkle stage's _maxnum gets `_hasparticle` and a small star. Once every cup is
 // done (isfinish), the sprinkle sends its bottle out: once for the whole scene.
 #include <memory>
 

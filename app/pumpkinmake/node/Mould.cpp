@@ -82,11 +82,8 @@ void Mould::full(int id) {
              A::fn([this, id, f = std::weak_ptr<dv::Particle>(filling)] {
                  soundEffect::play("23720018");
                  loadParticle(id);
-                 if (auto p = f.lock()) {
-                     p->stopSystem();
-                     A::line({A::delay(1), A::remove()}).at(p);
-                 }
-                 if (Bowl* bowl = live(_layer->_bowl)) bowl->stopFallAction();
+                 P::stopAndRemove(live(f), 1);
+                 if (Bowl* bowl = _layer->bowl()) bowl->stopFallAction();
              })})
         .at(c);
 }
@@ -134,7 +131,7 @@ void Mould::loadGuide() {
     removeGuide();
     _guideAction = performWithDelay(
         [this] {
-            Bowl* bowl = live(_layer->_bowl);
+            Bowl* bowl = _layer->bowl();
             if (!bowl) return;
             common::PMethod.addHandMove(bowl, _layer, 0, 0, worldpoint() - bowl->worldpoint());
         },

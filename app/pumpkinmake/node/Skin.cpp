@@ -1,7 +1,5 @@
 #include "app/pumpkinmake/node/Skin.h"
 
-#include <algorithm>
-
 #include "app/common/constant/PublicMethod.h"
 #include "app/pumpkinmake/layer/MainLayer.h"
 #include "app/pumpkinmake/node/Mould.h"
@@ -26,7 +24,7 @@ TouchBegan Skin::onTouchBegan(float /*x*/, float /*y*/) {
     A::scaleTo(0.1f, 1.1f).at(this);
     z(10);
     soundEffect::play("23723049");
-    common::PMethod.stopGuideItems(_layer->_skins);
+    _layer->filling().crustPicked();
     return true;
 }
 
@@ -43,11 +41,11 @@ void Skin::onTouchEnded(float x, float y) {
         return;
     }
     backToIniP();
-    common::PMethod.openGuideItems(_layer->_skins);
+    _layer->filling().crustMissed();
 }
 
 bool Skin::detect(float x, float y) const {
-    Mould* mould = live(_layer->_mould);
+    Mould* mould = _layer->filling().mould();
     Cup* cup = mould ? mould->cup(_id) : nullptr;
     if (!cup || !cup->_guideline) return false;
     return cup->_guideline->getBoundingBox().contains(mould->convertToNodeSpace({x, y}));
@@ -63,7 +61,7 @@ void Skin::backToIniP() {
 }
 
 void Skin::jumpToMould() {
-    Mould* mould = live(_layer->_mould);
+    Mould* mould = _layer->filling().mould();
     Cup* cup = mould ? mould->cup(_id) : nullptr;
     if (!cup) {
         backToIniP();
@@ -71,20 +69,18 @@ void Skin::jumpToMould() {
     }
     const eng::Vec2 target = cup->_guideline->p() - eng::Vec2{0, 5};
     common::PMethod.resetParent(this, mould);
-    std::erase_if(*_layer->_skins, [this](const std::weak_ptr<Skin>& w) { return w.lock().get() == this; });
+    _layer->filling().crustLeaves(this);
     A::line({A::jumpTo(0.2f, target, 30, 1), A::fn([this, target] {
                  soundEffect::play("23723050");
                  soundEffect::play("23706001");
-                 Mould* m = live(_layer->_mould);
+                 Mould* m = _layer->filling().mould();
                  if (m) {
                      P::newParticle("particle/farmlandharvest/midaishukou.plist", target.x, target.y)->to(m, 99);
                      m->loadSkinMask(_id);
                      m->feedBack();
                  }
-                 ++_layer->_skinCount;
                  z(4);
-                 if (_layer->_skinCount >= 4) _layer->skinPlateOut();
-                 else common::PMethod.openGuideItems(_layer->_skins);
+                 _layer->filling().crustLaid();
              })})
         .at(this);
 }

@@ -1,6 +1,7 @@
 #include "app/pumpkinmake/node/UI.h"
 
 #include "app/common/constant/PublicMethod.h"
+#include "app/common/constant/Screen.h"
 #include "app/pumpkinmake/layer/MainLayer.h"
 #include "app/pumpkinmake/node/Condiments.h"
 #include "app/pumpkinmake/node/Mould.h"
@@ -8,7 +9,6 @@
 #include "framework/D.h"
 #include "framework/Screen.h"
 #include "framework/Sound.h"
-#include "host/Settings.h"
 
 namespace pumpkinmake {
 
@@ -33,7 +33,7 @@ void UI::onRender() {
 
 void UI::actionIn() {
     soundEffect::play("23720007");
-    A::line({A::easing("backout", A::moveTo(0.5f, {864 + host::settings().X_OFFSET, 240 + host::settings().Y_OFFSET})),
+    A::line({A::easing("backout", A::moveTo(0.5f, {864 + common::X(), 240 + common::Y()})),
              A::fn([this] { common::PMethod.openGuideItems(_items); })})
         .at(this);
 }
@@ -41,7 +41,7 @@ void UI::actionIn() {
 void UI::out() {
     soundEffect::play("23720008");
     A::line({A::moveTo(0.5f, {V::w() + 200, py()}), A::fn([this] {
-                 if (Mould* mould = live(_layer->_mould)) mould->moveCenter();
+                 if (Mould* mould = _layer->filling().mould()) mould->moveCenter();
              })})
         .at(this);
 }

@@ -6,6 +6,7 @@
 #include "app/farmlandharvest/node/Sunsprite.h"
 #include "app/farmlandharvest/node/TextureSprite.h"
 #include "framework/Native.h"
+#include "framework/Screen.h"
 #include "tests/app/farmlandharvest/HarvestKit.h"
 #include "tests/play/RiceRoad.h"
 
@@ -23,8 +24,8 @@ protected:
         ASSERT_TRUE(road.rake()) << road.failure;
         ASSERT_TRUE(until(Stage::Drying, 6));
     }
-    static farmlandharvest::Bar* bar() { return main()->progressBar(); }
-    static farmlandharvest::Sunsprite* sun() { return main()->sunNode(); }
+    static farmlandharvest::Bar* bar() { return main()->drying().progressBar(); }
+    static farmlandharvest::Sunsprite* sun() { return main()->drying().sunNode(); }
     int playingCount(const std::string& clip) {
         int n = 0;
         auto& m = eng::Mixer::get();
@@ -58,19 +59,19 @@ TEST_F(Dry, TheCounterStopsAtTicks197And386AndCompletesAt591) {
     EXPECT_EQ(b->_index, 2);
     EXPECT_NEAR(b->_times, 2.07, 0.006);
     EXPECT_NEAR(b->_inner->getPercentage(), b->_times / 6 * 100, 1e-3);
-    EXPECT_EQ(main()->grassmat()->_textureFinish->getOpacity(), static_cast<int>(std::lround(255 * b->_times / 6)));
+    EXPECT_EQ(main()->spreading().grassmat()->_textureFinish->getOpacity(), static_cast<int>(std::lround(255 * b->_times / 6)));
 }
 
 TEST_F(Dry, TheFirstTickShowsTheFillAndTheDriedView) {
     toDrying();
     auto* b = bar();
-    EXPECT_EQ(main()->grassmat()->_textureFinish->getOpacity(), 0);
+    EXPECT_EQ(main()->spreading().grassmat()->_textureFinish->getOpacity(), 0);
     b->openTimeOverSchedule();
     b->closeSchduleUpdate();
     b->tick();
     EXPECT_NEAR(b->_times, 0.11, 1e-12);
     EXPECT_NEAR(b->_inner->getPercentage(), 0.11 / 6 * 100, 1e-4);
-    EXPECT_EQ(main()->grassmat()->_textureFinish->getOpacity(), 5);  // 255 x 0.11 / 6 = 4.7
+    EXPECT_EQ(main()->spreading().grassmat()->_textureFinish->getOpacity(), 5);  // 255 x 0.11 / 6 = 4.7
 }
 
 TEST_F(Dry, ThreeTapsDryTheRiceWithTheirStageCues) {
@@ -90,7 +91,7 @@ TEST_F(Dry, ThreeTapsDryTheRiceWithTheirStageCues) {
             // Paused: the drying sound fades and stops; one at most plays after any restart.
             advance(0.6f);
             EXPECT_EQ(playingCount("sfx23722015"), 0);
-            EXPECT_TRUE(main()->_guideSun);
+            EXPECT_TRUE(main()->drying().guideSunArmed());
         }
     }
     EXPECT_EQ(b->_times, 6);
@@ -102,6 +103,54 @@ TEST_F(Dry, ThreeTapsDryTheRiceWithTheirStageCues) {
     eng::Mixer::get().clearHistory();
     if (sun()) tap(center(sun()));
     EXPECT_EQ(started("sfx23722027"), 0);
+}
+
+// The sunlight comes with each run and goes at each pause; the heat comes once and stays to
+// the end; the dried rice sparkles at the end.
+TEST_F(Dry, TheSunlightComesWithEachRunTheHeatStaysToTheEndAndTheRiceSparklesThen) {
+    toDrying();
+    auto* m = main();
+    auto* b = bar();
+    auto particles = [this](const std::string& name) {
+        std::vector<eng::ParticleSystem*> out;
+        for (auto* p : findAllOf<eng::ParticleSystem>())
+            if (p->getFile() == "particle/farmlandharvest/" + name + ".plist") out.push_back(p);
+        return out;
+    };
+    const float o = m->_originNew;
+    EXPECT_TRUE(particles("yangguang").empty());
+    EXPECT_TRUE(particles("reqi").empty());
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        eng::Mixer::get().clearHistory();
+        tap(center(sun()));
+        auto light = particles("yangguang");
+        ASSERT_EQ(light.size(), 1u);
+        EXPECT_EQ(light[0]->getParent(), m);
+        EXPECT_EQ(light[0]->getLocalZOrder(), 10);
+        EXPECT_EQ(light[0]->getPosition(), (Vec2{o + dv::V::w() / 2, dv::V::h() / 2}));
+        EXPECT_EQ(light[0]->getPositionType(), eng::ParticlePositionType::Grouped);
+        auto heat = particles("reqi");
+        ASSERT_EQ(heat.size(), 1u) << "one heat particle for the whole drying";
+        EXPECT_EQ(heat[0]->getParent(), m->_emptyNode.get());
+        EXPECT_EQ(heat[0]->getLocalZOrder(), 99);
+        EXPECT_EQ(heat[0]->getPosition(), (Vec2{o + 17, -215}));
+        EXPECT_EQ(heat[0]->getPositionType(), eng::ParticlePositionType::Grouped);
+        for (int f = 0; f < 400 && b->_viewSchedule; ++f) step();
+        ASSERT_FALSE(b->_viewSchedule);
+        EXPECT_TRUE(particles("yangguang").empty()) << "the sunlight goes with the pause or the end";
+        if (k < 2) {
+            EXPECT_EQ(particles("reqi").size(), 1u);
+            EXPECT_TRUE(particles("shaiwan").empty());
+        }
+    }
+    EXPECT_TRUE(particles("reqi").empty());
+    EXPECT_EQ(started("sfx23720017"), 1);
+    auto sparkle = particles("shaiwan");
+    ASSERT_EQ(sparkle.size(), 1u);
+    EXPECT_EQ(sparkle[0]->getParent(), m->_emptyNode.get());
+    EXPECT_EQ(sparkle[0]->getLocalZOrder(), 99);
+    EXPECT_EQ(sparkle[0]->getPosition(), (Vec2{o, -100}));
 }
 
 TEST_F(Dry, APressHeldFromTheFirstTapRunsToTheEndWithEveryCue) {

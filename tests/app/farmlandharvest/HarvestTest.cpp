@@ -456,11 +456,11 @@ TEST_F(HarvestBadInput, AMissingArmatureOrParticleFileIsOneLogLine) {
 TEST_F(HarvestBadInput, WithoutGLTheStampsDrawNothingAndThePlayGoesOn) {
     enter({.isSpread = true});
     ASSERT_TRUE(until(Stage::Raking, 12));
-    const Vec2 at = center(main()->rakeNode());
+    const Vec2 at = center(main()->spreading().rakeNode());
     drag(at, at + Vec2{200, 0}, 20);
     advance(0.5f);
     EXPECT_EQ(countLog("render texture: no GL renderer"), 2);
-    EXPECT_GT(main()->_count, 0);
+    EXPECT_GT(main()->spreading().count(), 0);
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ TEST_F(Pixels, AStampShowsAtOnceAndTheDriedViewOnlyWhenFadedIn) {
     enter({.isSpread = true});
     ASSERT_TRUE(until(Stage::Raking, 12));
     auto* m = main();
-    auto* rake = m->rakeNode();
-    auto* mat = m->grassmat();
+    auto* rake = m->spreading().rakeNode();
+    auto* mat = m->spreading().grassmat();
     rake->p(rake->_rect.minX(), rake->_rect.minY() + 5);  // near the mat's corner, clear of its label
     const Vec2 paint = rake->paintPoint(rake->p());
     // Eight samples on a ring around the stamp's centre, in screen points (clear of the label).
@@ -99,7 +99,7 @@ TEST_F(Pixels, AStampShowsAtOnceAndTheDriedViewOnlyWhenFadedIn) {
     rake->hide();
     // The intro still plays over the left of the screen; the outline's veil lies over the mat.
     dv::D::getRunningDvScene()->getCartoonLayer()->setVisible(false);
-    if (auto dotted = m->_dottedFrame.lock()) dotted->hide();
+    if (auto dotted = m->spreading().dottedFrame()) dotted->hide();
     EXPECT_GE(count(frame(), isMat), 6) << "the spread view starts as the plain mat";
     rake->show();
     tap(center(rake));

@@ -20,10 +20,17 @@ protected:
         enter({.isSpread = true});
         ASSERT_TRUE(until(Stage::Raking, 12));
     }
-    static farmlandharvest::Rake* rake() { return main()->rakeNode(); }
-    static farmlandharvest::TextureSprite* mat() { return main()->grassmat(); }
+    static farmlandharvest::Rake* rake() { return main()->spreading().rakeNode(); }
+    static farmlandharvest::TextureSprite* mat() { return main()->spreading().grassmat(); }
     // Puts the rake so that its head lies on `head`.
-    static void headAt(Vec2 head) { rake()->p(head - farmlandharvest::Main::kRakeHead); }
+    static void headAt(Vec2 head) { rake()->p(head - farmlandharvest::SpreadingStage::kRakeHead); }
+    // The spread-rice particles in the tree.
+    std::vector<eng::ParticleSystem*> spreadParticles() const {
+        std::vector<eng::ParticleSystem*> out;
+        for (auto* p : findAllOf<eng::ParticleSystem>())
+            if (p->getFile() == "particle/farmlandharvest/puwan.plist") out.push_back(p);
+        return out;
+    }
     static std::vector<dv::Sprite*> stamps() {
         std::vector<dv::Sprite*> out;
         for (auto& c : mat()->_clip->getChildren())
@@ -36,12 +43,12 @@ protected:
 TEST_F(Spread, TheGridHoldsSixtySixPointsColumnByColumn) {
     toRaking();
     auto* m = main();
-    ASSERT_EQ(m->_totalPoints, 66);
+    ASSERT_EQ(m->spreading().totalPoints(), 66);
     const float o = m->_originNew, x = host::settings().X_OFFSET, y = host::settings().Y_OFFSET;
-    EXPECT_EQ(m->_strokePoint[0], (Vec2{o + 210 + x, 230 + y}));
-    EXPECT_EQ(m->_strokePoint[5], (Vec2{o + 210 + x, 60 + y}));
-    EXPECT_EQ(m->_strokePoint[6], (Vec2{o + 262.5f + x, 230 + y}));
-    EXPECT_EQ(m->_strokePoint[65], (Vec2{o + 735 + x, 60 + y}));
+    EXPECT_EQ(m->spreading().strokePoint()[0], (Vec2{o + 210 + x, 230 + y}));
+    EXPECT_EQ(m->spreading().strokePoint()[5], (Vec2{o + 210 + x, 60 + y}));
+    EXPECT_EQ(m->spreading().strokePoint()[6], (Vec2{o + 262.5f + x, 230 + y}));
+    EXPECT_EQ(m->spreading().strokePoint()[65], (Vec2{o + 735 + x, 60 + y}));
     EXPECT_FLOAT_EQ(m->getScale(), 1.3f);
     EXPECT_FLOAT_EQ(m->getPosition().x, -1.3f * o);
     EXPECT_FLOAT_EQ(m->getPosition().y, 150);
@@ -49,7 +56,7 @@ TEST_F(Spread, TheGridHoldsSixtySixPointsColumnByColumn) {
 
 TEST_F(Spread, APointCountsWithinSeventeenAndMidwayBetweenTwoBothCount) {
     toRaking();
-    const Vec2 top = main()->_strokePoint[6];  // column 2, row 1
+    const Vec2 top = main()->spreading().strokePoint()[6];  // column 2, row 1
     struct Case {
         Vec2 offset;
         int counted;
@@ -59,12 +66,12 @@ TEST_F(Spread, APointCountsWithinSeventeenAndMidwayBetweenTwoBothCount) {
         restart();
         toRaking();
         headAt(top + c.offset);
-        main()->collisionDetection();
+        main()->spreading().collisionDetection();
 
-        EXPECT_EQ(main()->_count, c.counted);
-        EXPECT_EQ(main()->_strokePoint.size(), 66u - static_cast<size_t>(c.counted));
-        main()->collisionDetection();
-        EXPECT_EQ(main()->_count, c.counted) << "a reached point never counts again";
+        EXPECT_EQ(main()->spreading().count(), c.counted);
+        EXPECT_EQ(main()->spreading().strokePoint().size(), 66u - static_cast<size_t>(c.counted));
+        main()->spreading().collisionDetection();
+        EXPECT_EQ(main()->spreading().count(), c.counted) << "a reached point never counts again";
     }
 }
 
@@ -81,16 +88,25 @@ TEST_F(Spread, ThresholdsAreStrictDuringADragAndAtTheRelease) {
         auto* m = main();
         // Reach the first `reached` points one by one.
         for (int i = 0; i < c.reached; ++i) {
-            headAt(m->_strokePoint.front());
-            m->collisionDetection();
+            headAt(m->spreading().strokePoint().front());
+            m->spreading().collisionDetection();
         }
-        ASSERT_EQ(m->_count, c.reached);
-        const auto left = m->_strokePoint;
-        EXPECT_EQ(m->checkFinish(c.threshold), c.completes);
+        ASSERT_EQ(m->spreading().count(), c.reached);
+        const auto left = m->spreading().strokePoint();
+        eng::Mixer::get().clearHistory();
+        EXPECT_EQ(m->spreading().checkFinish(c.threshold), c.completes);
         if (!c.completes) {
             EXPECT_EQ(stamps().size(), 0u);
+            EXPECT_TRUE(spreadParticles().empty());
             continue;
         }
+        // The spread rice puffs once: its sound and its particle in the scenery at (O, -100).
+        EXPECT_EQ(started("sfx23720016"), 1);
+        auto puff = spreadParticles();
+        ASSERT_EQ(puff.size(), 1u);
+        EXPECT_EQ(puff[0]->getParent(), m->_emptyNode.get());
+        EXPECT_EQ(puff[0]->getLocalZOrder(), 99);
+        EXPECT_EQ(puff[0]->getPosition(), (Vec2{m->_originNew, -100}));
         // The unreached points are stamped once each, enlarged, where the rake's own stamp lands.
         auto made = stamps();
         ASSERT_EQ(made.size(), left.size());
@@ -101,7 +117,7 @@ TEST_F(Spread, ThresholdsAreStrictDuringADragAndAtTheRelease) {
             EXPECT_NEAR(made[i]->scale(), 1.54f, 1e-4f);
         }
         EXPECT_EQ(m->stage(), Stage::RakeExit);
-        EXPECT_TRUE(m->_strokePoint.empty());
+        EXPECT_TRUE(m->spreading().strokePoint().empty());
         advance(0.1f);
         EXPECT_NEAR(made[0]->scale(), 1.54f + (2.24f - 1.54f) / 2, 0.05f);
     }
@@ -115,7 +131,6 @@ TEST_F(Spread, TheRakeFollowsTheFingerDividedByTheZoomAndStopsAtTheClamp) {
     down(0, begin);
     step();
     EXPECT_FLOAT_EQ(r->scale(), 0.8f);
-    EXPECT_EQ(m->_count, m->_count);
     move(0, begin + Vec2{130, 0});
     step();
     EXPECT_NEAR(r->px() - start.x, 100, 1e-3f);
@@ -133,20 +148,20 @@ TEST_F(Spread, TheRakeFollowsTheFingerDividedByTheZoomAndStopsAtTheClamp) {
 TEST_F(Spread, TheFirstTouchStampsTestsAndSpreadsTheHeapOnce) {
     toRaking();
     auto* m = main();
-    auto heap = m->_grassmatRice.lock();
+    dv::Sprite* heap = m->spreading().grassmatRice();
     ASSERT_TRUE(heap);
     // Put the head on a grid point, then touch without moving.
-    headAt(m->_strokePoint[20]);
+    headAt(m->spreading().strokePoint()[20]);
     const Vec2 at = center(rake());
     tap(at);
-    EXPECT_EQ(m->_count, 1);
+    EXPECT_EQ(m->spreading().count(), 1);
     EXPECT_EQ(stamps().size(), 1u);
     EXPECT_NEAR(stamps()[0]->px(), rake()->paintPoint(rake()->p()).x, 1e-3f);
-    EXPECT_EQ(eng::Director::get().actions().count(heap.get()), 1u);
+    EXPECT_EQ(eng::Director::get().actions().count(heap), 1u);
     advance(0.6f);
     EXPECT_FALSE(heap->isVisible()) << "the heap is paint now";
     tap(center(rake()));
-    EXPECT_EQ(eng::Director::get().actions().count(heap.get()), 0u);
+    EXPECT_EQ(eng::Director::get().actions().count(heap), 0u);
     EXPECT_FALSE(rake()->_firstTouch);
     // The dried view stays invisible while the rake paints.
     EXPECT_EQ(mat()->_textureFinish->getOpacity(), 0);
@@ -196,7 +211,7 @@ TEST_F(Spread, TheSpreadingCompletesOnceDuringADragAndEndsThatDrag) {
         }
     }
     ASSERT_TRUE(r->_lock);
-    EXPECT_GE(m->_count, 50);
+    EXPECT_GE(m->spreading().count(), 50);
     EXPECT_FLOAT_EQ(r->scale(), 0.7f);
     const Vec2 rested = r->p();
     move(0, begin + Vec2{100, 0});

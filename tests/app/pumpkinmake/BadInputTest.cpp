@@ -86,11 +86,11 @@ TEST_F(PumpkinBadInput, UnknownVoiceLengthsTakeTheFallbacks) {
     ASSERT_TRUE(until([&] { return main->stage() == pumpkinmake::Stage::Ingredients; }, 3));
     advance(0.6f);
     road.drag(center(Road::ingredient("milk")), Road::bowlZone(), 6);
-    ASSERT_TRUE(until([&] { return main->_batchingVoice != 0; }, 0.5f));
+    ASSERT_TRUE(until([&] { return main->ingredients().voice() != 0; }, 0.5f));
     advance(0.95f);
-    EXPECT_NE(main->_batchingVoice, 0u);
+    EXPECT_NE(main->ingredients().voice(), 0u);
     advance(0.1f);
-    EXPECT_EQ(main->_batchingVoice, 0u);
+    EXPECT_EQ(main->ingredients().voice(), 0u);
 }
 
 class LongMonkey : public kit::Fixture, public ::testing::WithParamInterface<const char*> {

@@ -44,7 +44,7 @@ TEST_P(BatterAtShape, TheCrustPlateLeavesTheWindowWholeAfterTheFourthCrust) {
     ASSERT_TRUE(gl) << "no headless GL ES 2.0 context";
     enter(4);
     ASSERT_TRUE(road.crusts()) << road.failure;
-    auto plate = main->_skinplate.lock();
+    auto plate = main->filling().skinplate();
     ASSERT_TRUE(plate);
     // Sent to V.w + 200: nothing of it is left in the window while the bowl pours.
     EXPECT_GE(plate->getWorldBoundingBox().minX(), dv::V::w());

@@ -32,13 +32,13 @@ TEST_F(Ingredients, OneAtATimeUntilTheFirstStartsToSlideOut) {
     auto* flour = Road::ingredient("flour");
     down(0, center(milk));
     step();
-    EXPECT_TRUE(main->_isPlateLock);
+    EXPECT_TRUE(main->ingredients().isPlateLock());
     EXPECT_EQ(milk->getParent(), main);
     down(1, center(flour));
     step();
     up(1, center(flour));
     step();
-    EXPECT_EQ(flour->getParent(), main->_plate.lock().get());  // refused while the milk is held
+    EXPECT_EQ(flour->getParent(), main->ingredients().plate());  // refused while the milk is held
     move(0, Road::bowlZone());
     step();
     up(0, Road::bowlZone());
@@ -47,12 +47,12 @@ TEST_F(Ingredients, OneAtATimeUntilTheFirstStartsToSlideOut) {
     advance(2.2f);
     EXPECT_FALSE(milk->_isLock);
     road.drag(center(flour), Road::bowlZone(), 4);
-    EXPECT_EQ(main->_addCount, 1);
+    EXPECT_EQ(main->ingredients().addCount(), 1);
     ASSERT_TRUE(until([&] { return milk->_isLock; }, 1));
-    EXPECT_FALSE(main->_isPlateLock);  // sliding out: the next is accepted
+    EXPECT_FALSE(main->ingredients().isPlateLock());  // sliding out: the next is accepted
     pour("flour");
     advance(0.35f);  // to its pour place
-    EXPECT_EQ(main->_addCount, 2);
+    EXPECT_EQ(main->ingredients().addCount(), 2);
 }
 
 TEST_F(Ingredients, TheNextVoiceOnlyWhenTheLastHasEnded) {
@@ -87,7 +87,7 @@ TEST_F(Ingredients, MilkPoursWithItsEffectAfterEightFramesAndSlidesOut) {
     ASSERT_TRUE(until([&] { return milk->_isLock; }, 2.5f));
     EXPECT_EQ(milk->getFile(), "pumpkinmake/milk/026.png");
     EXPECT_NEAR(milk->rotate(), 55, 0.01f);
-    EXPECT_EQ(main->_batchings->size(), 2u);
+    EXPECT_EQ(main->ingredients().batchings().size(), 2u);
 }
 
 TEST_F(Ingredients, SugarLetGoBeforeTheScoopEndsGoesHomeWithNothingPoured) {
@@ -101,11 +101,11 @@ TEST_F(Ingredients, SugarLetGoBeforeTheScoopEndsGoesHomeWithNothingPoured) {
     step();
     EXPECT_FALSE(sugar->_isget);
     advance(0.25f);
-    EXPECT_EQ(main->_addCount, 0);
+    EXPECT_EQ(main->ingredients().addCount(), 0);
     EXPECT_EQ(sugar->_spoon->getParent(), sugar);
     EXPECT_EQ(sugar->_spoon->p(), sugar->_spoonIniP);
     EXPECT_NEAR(sugar->_spoon->rotate(), -50, 0.01f);
-    EXPECT_FALSE(main->_isPlateLock);
+    EXPECT_FALSE(main->ingredients().isPlateLock());
 }
 
 TEST_F(Ingredients, TheThirdPourSendsThePlateOutAndBringsTheEgg) {
@@ -123,8 +123,8 @@ TEST_F(Ingredients, TheThirdPourSendsThePlateOutAndBringsTheEgg) {
         }
         ASSERT_TRUE(until([&] { return item->_isLock; }, 4)) << name;
     }
-    EXPECT_TRUE(main->_isPlateLock);
-    EXPECT_TRUE(main->_batchings->empty());
+    EXPECT_TRUE(main->ingredients().isPlateLock());
+    EXPECT_TRUE(main->ingredients().batchings().empty());
     EXPECT_EQ(Road::bowl()->_things.size(), 3u);
     advance(1.45f);
     EXPECT_FALSE(Road::theEgg());

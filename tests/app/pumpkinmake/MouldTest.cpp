@@ -21,13 +21,13 @@ protected:
         ASSERT_TRUE(until([&] { return Road::freeSkin() != nullptr; }, 4));
     }
     [[nodiscard]] pumpkinmake::Skin* skin(int id) const {
-        for (auto& w : *main->_skins)
+        for (auto& w : main->filling().skins())
             if (auto* s = Road::live(w); s && s->_id == id) return s;
         return nullptr;
     }
     [[nodiscard]] int pulsing() const {
         int n = 0;
-        for (auto& w : *main->_skins)
+        for (auto& w : main->filling().skins())
             if (auto* st = common::PMethod.find(Road::live(w)); st && st->_guideAction && st->_guideAction->isRunning()) ++n;
         return n;
     }
@@ -41,13 +41,13 @@ TEST_F(Crusts, EachGoesOnlyIntoItsOwnOutlineInAnyOrderAndTheBowlComesAfterTheFou
     advance(0.25f);
     EXPECT_EQ(three->p(), home);
     EXPECT_FALSE(three->_isLock);
-    EXPECT_EQ(main->_skinCount, 0);
+    EXPECT_EQ(main->filling().skinCount(), 0);
     // The finger decides, not the picture: the crust over its outline, the finger beside it.
     const Vec2 outline = Road::cupOutline(3);
     const Vec2 grab = center(three) + Vec2{45, 0};
     road.drag(grab, outline + Vec2{45 + 60, 0}, 6);
     advance(0.25f);
-    EXPECT_EQ(main->_skinCount, 0);
+    EXPECT_EQ(main->filling().skinCount(), 0);
     for (int id : {4, 1, 3, 2}) {
         auto* s = skin(id);
         ASSERT_TRUE(s) << id;
@@ -56,7 +56,7 @@ TEST_F(Crusts, EachGoesOnlyIntoItsOwnOutlineInAnyOrderAndTheBowlComesAfterTheFou
         EXPECT_EQ(s->getParent(), Road::mould());
         EXPECT_TRUE(findByName("edge" + std::to_string(id), Road::mould()));
     }
-    EXPECT_EQ(main->_skinCount, 4);
+    EXPECT_EQ(main->filling().skinCount(), 4);
     for (auto& cup : Road::mould()->_nodes) EXPECT_EQ(cup->_guideline->opacity(), 0);  // no blinking meanwhile
     ASSERT_TRUE(until([&] { return main->stage() == Stage::Pour; }, 0.5f));
     ASSERT_TRUE(until([&] { return !Road::bowl()->_bowlLock; }, 0.5f));
@@ -198,7 +198,7 @@ TEST_F(Sprinkles, IsfinishWaitsForTheLastCup) {
     for (const Row& r : {Row{{20, 20, 20, 19}, false}, Row{{40, 19, 25, 30}, false}, Row{{20, 20, 20, 20}, true},
                          Row{{21, 30, 20, 22}, true}, Row{{0, 0, 0, 0}, false}}) {
         for (int i = 0; i < 4; ++i) mould->_nodes[size_t(i)]->_icingNum = r.counts[i];
-        EXPECT_EQ(main->isfinish(), r.finished) << r.counts[0] << r.counts[1] << r.counts[2] << r.counts[3];
+        EXPECT_EQ(main->sprinkles().isfinish(), r.finished) << r.counts[0] << r.counts[1] << r.counts[2] << r.counts[3];
     }
 }
 
@@ -224,12 +224,12 @@ TEST_F(Sprinkles, TheLastSprinkleSendsItsHeldBottleOutOnceAndTheOvenFollows) {
     down(0, center(b1));
     down(1, center(b3));
     step();
-    for (int f = 0; f < 120 && !main->_icingOut; ++f) {
+    for (int f = 0; f < 120 && !main->sprinkles().icingOut(); ++f) {
         move(0, over(b1, 4) + Vec2{f % 2 ? 2.0f : -2.0f, 0});
         move(1, over(b3, 4) + Vec2{f % 2 ? 2.0f : -2.0f, 0});
         step();
     }
-    ASSERT_TRUE(main->_icingOut);
+    ASSERT_TRUE(main->sprinkles().icingOut());
     EXPECT_TRUE(b1->_isout != b3->_isout);  // one bottle out for the whole scene
     auto* leaving = b1->_isout ? b1 : b3;
     up(0, center(b1));

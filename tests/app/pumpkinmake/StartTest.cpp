@@ -33,10 +33,10 @@ TEST_F(StartStages, EachStartShowsItsStageAtOnceAndItsNextOneWhenThePlateHasGone
         advance(0.2f);
         EXPECT_EQ(Road::theEgg() != nullptr, r.egg);
         EXPECT_EQ(Road::agitator() != nullptr, r.whisk);
-        EXPECT_EQ(Road::agitator() != nullptr, main->_progressBar.lock() != nullptr);
+        EXPECT_EQ(Road::agitator() != nullptr, main->whisk().progressBar() != nullptr);
         EXPECT_EQ(Road::mould() != nullptr, r.mould);
         // The ingredient plate never came in.
-        EXPECT_GT(main->_plate.lock()->px(), dv::V::w());
+        EXPECT_GT(main->ingredients().plate()->px(), dv::V::w());
         EXPECT_EQ(heard("v237162"), 0);
     }
 }
@@ -55,7 +55,7 @@ TEST_F(StartStages, StageFourShowsTheFinishedBatterWithoutAWhiskAndSendsTheBowlA
     EXPECT_GT(bowl->px(), dv::V::w());  // aside 0.5 s after the batter, in 0.3 s
     ASSERT_TRUE(Road::mould());
     EXPECT_EQ(main->stage(), Stage::Crusts);
-    EXPECT_TRUE(main->_skinplate.lock());
+    EXPECT_TRUE(main->filling().skinplate());
 }
 
 TEST_F(StartStages, StageFiveFillsTheFourCupsWithoutCrustsAndBringsTheBottles) {
@@ -66,7 +66,7 @@ TEST_F(StartStages, StageFiveFillsTheFourCupsWithoutCrustsAndBringsTheBottles) {
     EXPECT_TRUE(mould->_fullnodes.empty());
     for (auto& cup : mould->_nodes) EXPECT_TRUE(cup->isVisible());
     EXPECT_FALSE(findByName("edge1", mould));
-    EXPECT_FALSE(main->_skinplate.lock());
+    EXPECT_FALSE(main->filling().skinplate());
     advance(0.5f);  // the bowl has left: the banner shows
     EXPECT_FALSE(Road::bowl());
     ASSERT_FALSE(dv::NV::calls().empty());
@@ -83,8 +83,8 @@ TEST_F(StartStages, AnyOtherValueBuildsTheKitchenOnly) {
         enter(stage);
         advance(4);
         EXPECT_EQ(main->stage(), Stage::Kitchen);
-        EXPECT_FALSE(Road::theEgg() || Road::agitator() || Road::mould() || main->_fallplate.lock());
-        EXPECT_GT(main->_plate.lock()->px(), dv::V::w());
+        EXPECT_FALSE(Road::theEgg() || Road::agitator() || Road::mould() || main->pieces().fallplate());
+        EXPECT_GT(main->ingredients().plate()->px(), dv::V::w());
         EXPECT_TRUE(Road::bowl()->_things.empty());
     }
 }
@@ -97,7 +97,7 @@ TEST_F(StartStages, WithoutParametersThePiecesJumpInAndThePlateComesWithItsVoice
     for (auto& b : bowl->_blocks) EXPECT_FALSE(b.node->isVisible());
     EXPECT_EQ(heard("sfx23723023"), 1);
     advance(0.75f);  // the slide and the tilt
-    EXPECT_TRUE(Road::live(main->_gasParticle));
+    EXPECT_TRUE(main->pieces().steam());
     // The fifth piece goes first, 0.1 s after the tilt, and is in 0.3 s later.
     advance(0.45f);
     EXPECT_TRUE(bowl->_blocks[4].node->isVisible());
@@ -108,10 +108,10 @@ TEST_F(StartStages, WithoutParametersThePiecesJumpInAndThePlateComesWithItsVoice
     advance(0.35f);  // 0.9 s after the tilt the plate of pieces leaves, in 0.3 s
     EXPECT_EQ(main->stage(), Stage::Ingredients);
     EXPECT_EQ(heard("v237162"), 1);
-    EXPECT_FALSE(main->_fallplate.lock());
+    EXPECT_FALSE(main->pieces().fallplate());
     advance(0.6f);
     EXPECT_NEAR(bowl->px(), bowl->_iniP.x, 0.01f);
-    EXPECT_NEAR(main->_plate.lock()->px(), 699.6f + host::settings().X_OFFSET, 0.01f);
+    EXPECT_NEAR(main->ingredients().plate()->px(), 699.6f + host::settings().X_OFFSET, 0.01f);
 }
 
 }  // namespace

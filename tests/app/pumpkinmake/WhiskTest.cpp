@@ -32,7 +32,7 @@ protected:
         up(0, at);
         step();
     }
-    [[nodiscard]] float bar() const { return Road::live(main->_progressBar)->_inner->getPercentage(); }
+    [[nodiscard]] float bar() const { return main->whisk().progressBar()->_inner->getPercentage(); }
     pumpkinmake::Agitator* whisk = nullptr;
     Vec2 at;
 };
@@ -102,7 +102,7 @@ TEST_F(Whisk, TheBarShowsOneSixtiethAtTheFirstHoldAndFiftyNineBeforeItLeaves) {
     EXPECT_NEAR(bar(), 59 * 100.0f / 60, 0.2f);
     lift();
     advance(0.75f);
-    EXPECT_FALSE(Road::live(main->_progressBar));  // out after 0.2 s, in 0.5 s
+    EXPECT_FALSE(main->whisk().progressBar());  // out after 0.2 s, in 0.5 s
 }
 
 TEST_F(Whisk, TheWhiskStaysInTheBandAndTheGuideWaitsTwoSecondsAfterARelease) {
