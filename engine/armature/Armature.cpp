@@ -149,7 +149,7 @@ void Armature::build() {
 
 void Armature::updateOrigin() {
     Rect b = setupBox_;
-    if (isFlippedX()) b.origin.x = -(b.origin.x + b.size.width);
+    if (isFlippedX()) b.origin.x = 2 * data_.flipAxis - (b.origin.x + b.size.width);
     float w = b.size.width, h = b.size.height;
     Vec2 anchor{w > 0 ? -b.origin.x / w : 0.0f, h > 0 ? -b.origin.y / h : 0.0f};
     setContentSize(b.size);
@@ -170,10 +170,10 @@ void Armature::placeJoint(size_t i) {
     float x = s.pose.x + s.offset.x, y = s.pose.y + s.offset.y, rot = s.pose.rotation;
     float sx = s.pose.scaleX * s.scaleX, sy = s.pose.scaleY * s.scaleY;
     if (data_.bones[i].parent < 0) {
-        // Mirroring about the origin turns (x, rotation, scaleX) into (-x, -rotation, -scaleX)
-        // on the root bones; the bones below follow through the tree.
+        // Mirroring about the flip axis a turns (x, rotation, scaleX) into (2a - x, -rotation,
+        // -scaleX) on the root bones; the bones below follow through the tree.
         if (isFlippedX()) {
-            x = -x;
+            x = 2 * data_.flipAxis - x;
             rot = -rot;
             sx = -sx;
         }

@@ -13,7 +13,8 @@
 // end by itself, kLoopComplete (2) each time one loop of a repeating clip ends. A clip that
 // another `play` interrupts sends nothing. Handlers run through `guarded("armature event")`.
 //
-// Flipping mirrors the bones about the origin; other children of the node are not mirrored.
+// Flipping mirrors the bones about the file's flip axis (the origin unless it names another x);
+// other children of the node are not mirrored.
 #include <functional>
 #include <memory>
 #include <string>

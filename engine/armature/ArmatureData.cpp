@@ -201,6 +201,7 @@ std::optional<ArmatureData> parseArmature(const std::string& textIn, const std::
     }
     ArmatureData out;
     out.name = rd.text(root, "name");
+    out.flipAxis = rd.number(root, "flipAxis", "the armature").value_or(0);
     std::vector<RawBone> raw = readBones(root, rd);
     orderBones(raw, out, rd);
     readClips(root, out, rd);

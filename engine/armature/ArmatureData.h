@@ -1,7 +1,7 @@
 #pragma once
 // An armature as read from its JSON file (res/bone/<name>.json):
 //
-//   {"name": "fpb",
+//   {"name": "fpb", "flipAxis": 0,
 //    "bones": [{"name": "body", "parent": "", "x": 0, "y": 0, "rotation": 0, "scaleX": 1,
 //               "scaleY": 1, "z": 0, "displays": ["fpb/body.png"], "display": 0}, ...],
 //    "clips": {"walk": {"frames": 24, "loop": true,
@@ -9,6 +9,8 @@
 //                                           "display": 0}, ...]}}}}
 //
 // Key frames hold absolute values for the bone; a value a key leaves out is the bone's own.
+// "flipAxis" (default 0) is the x, in the armature's own units, about which a flipped armature
+// mirrors its figure: a figure drawn beside its origin turns about its own middle.
 // "display" -1 shows no picture. Clips run at 24 frames a second.
 #include <map>
 #include <optional>
@@ -47,6 +49,7 @@ struct ClipData {
 
 struct ArmatureData {
     std::string name;
+    float flipAxis = 0;  // flipping mirrors the figure about this x
     std::vector<BoneData> bones;  // parents before their children
     std::map<std::string, ClipData> clips;
 

@@ -226,6 +226,27 @@ TEST_F(ArmatureTest, OriginContentBoxDrawOrderAndFlip) {
     EXPECT_FALSE(a->hitTest({365, 210}));
 }
 
+TEST_F(ArmatureTest, AFileFlipAxisMirrorsTheFigureAboutIt) {
+    // The walker drawn 60 right of its origin: flipped, it turns about that x and stays there.
+    std::string text = kWalker;
+    text.replace(text.find("\"name\": \"walker\","), 18, "\"name\": \"walker\", \"flipAxis\": 60,");
+    write("bone/walker.json", text);
+    auto a = make();
+    a->setPosition(300, 200);
+    a->setFlippedX(true);
+    const auto drawn = render();
+    ASSERT_GE(drawn.quads.size(), 3u);
+    // body at 300 + 2 x 60 - 0, the arm 60 to its left; the box -50..70 mirrored about 60
+    EXPECT_NEAR(drawn.quads[0].centre.x, 420, 1e-3);
+    EXPECT_NEAR(drawn.quads[2].centre.x, 360, 1e-3);
+    EXPECT_NEAR(drawn.quads[2].centre.y, 220, 1e-3);
+    const Rect box = a->getBoundingBox();
+    EXPECT_NEAR(box.minX(), 350, 1e-3);
+    EXPECT_NEAR(box.maxX(), 470, 1e-3);
+    a->setFlippedX(false);  // back about the same axis
+    EXPECT_NEAR(render().quads[0].centre.x, 300, 1e-3);
+}
+
 TEST_F(ArmatureTest, BoneShowHideChangeAndOwnSetters) {
     auto a = make();
     a->setPosition(300, 200);

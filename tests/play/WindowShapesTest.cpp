@@ -94,6 +94,8 @@ const Activity kActivities[] = {
 };
 
 // Findings known on the unmended activities: reported, not failing, until their mends land.
+// A few rows stay for good, each with its reason: the picture is as meant, or the activity's
+// own places make it so.
 // A mend removes its rows; a row whose finding is no longer seen fails, so the list stays true.
 // Keys are "check:stage:what" (FrameWatch.h); "road" is a road that got stuck.
 struct Known {
@@ -102,13 +104,17 @@ struct Known {
     const char* key;
 };
 const std::vector<Known> kKnown = {
-    // leaf
-    {"leaf", "*", "head:finale:syfpb"},
-    // rice
+    // rice: kept, the activity's own places make it so. The harvester stops at 100 + X_OFFSET
+    // at scale 0.9, and its cutter (the harvest particle at x 338 of its 340-wide box) meets
+    // the plants where the contact test cuts them, 160 ahead of its place; so its rear reaches
+    // about 150 behind that place and hangs some 50 points past the left edge at 4:3, where
+    // X_OFFSET is 0, while the child drags it off (0009.65_harvest_outside-harvester.png).
     {"rice", "1024x768", "outside:harvest:harvester"},
-    // therma
+    // therma: kept, as meant. An egg lying in the bowl has its lower part (about two fifths)
+    // behind the bowl's front rim, which lets a tenth of it through: the dark egg in place 1
+    // does not show there, the light one faintly. The child taps the egg's upper part (the egg
+    // takes taps on all its own pixels).
     {"therma", "*", "covered:eggs:egg in the bowl 1"},
-    {"therma", "1024x768 1366x768", "head:arrive:spb"},
 };
 
 void setWindow(int width, int height) {

@@ -1,10 +1,15 @@
 // The snowman's world as drawn at the common window shapes (4:3, 16:9, 19.5:9): the snow
-// grounds, sky and river cover the whole window on both screens and while the camera pans.
+// grounds, sky and river cover the whole window on both screens and while the camera pans;
+// the rolling ball runs in the track it clears in the snow.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "app/snowman/node/SidePanda.h"
+#include "app/snowman/node/TextureSprite.h"
+#include "engine/Sprite.h"
+#include "engine/armature/Armature.h"
 #include "engine/render/Headless.h"
 #include "framework/Screen.h"
 #include "tests/app/snowman/SnowmanFixture.h"
@@ -28,6 +33,20 @@ protected:
                 n += p[0] == kit::kClearColour.r && p[1] == kit::kClearColour.g && p[2] == kit::kClearColour.b;
             }
         return n;
+    }
+    // Only what `n` and its children draw, over nothing (transparent elsewhere).
+    eng::Image alone(eng::Node& n) {
+        auto& r = *gl->renderer;
+        r.setClearColor({0, 0, 0, 0});
+        r.beginFrame();
+        const eng::Node* parent = n.getParent();
+        n.visit(r, parent ? parent->nodeToWorldTransform() : eng::Affine{}, 255);
+        r.endFrame();
+        r.setClearColor(kit::kClearColour);
+        return r.readPixels();
+    }
+    static uint8_t alpha(const eng::Image& img, int x, int y) {
+        return img.rgba[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4 + 3];
     }
 };
 
@@ -56,6 +75,73 @@ TEST_P(SnowmanDrawn, TheWorldCoversTheWindowOnBothScreensAndThroughThePan) {
             EXPECT_TRUE(snow(c)) << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ") at x " << p.x;
         }
     }
+}
+
+// The ball bone's picture in the side heroine's armature.
+eng::Sprite* ballPicture(SidePanda& side) {
+    for (auto& joint : side.getChildren())
+        if (joint->getName() == "spb_xue8")
+            for (auto& c : joint->getChildren())
+                if (auto* s = dynamic_cast<eng::Sprite*>(c.get())) return s;
+    return nullptr;
+}
+
+TEST_P(SnowmanDrawn, TheRollingBallRunsInTheTrackItClears) {
+    ASSERT_TRUE(gl) << "no headless GL ES 2.0 context";
+    enter({.quickType = 4});
+    Main* m = main();
+    ASSERT_TRUE(m);
+    ASSERT_TRUE(advanceUntil([&] { return m->_sidePobo && !m->_sidePobo->_lock; }, 8));
+    SidePanda& side = *m->_sidePobo;
+    auto ground = m->_bg1_right.lock();
+    ASSERT_TRUE(ground);
+    eng::Sprite* ball = ballPicture(side);
+    ASSERT_TRUE(ball);
+    // A finger on her touch mask rubs her to the right, then back to the left: she faces
+    // each way in turn, and the ball grows.
+    const Vec2 finger{200, 300};
+    down(0, finger);
+    step();
+    struct Leg {
+        const char* facing;
+        float from, to;
+    };
+    for (const Leg leg : {Leg{"right", 0, 240}, Leg{"left", 240, 120}}) {
+        SCOPED_TRACE(leg.facing);
+        const int n = 12;
+        for (int i = 1; i <= n; ++i) {
+            move(0, finger + Vec2{leg.from + (leg.to - leg.from) * static_cast<float>(i) / n, 0});
+            step();
+        }
+        ASSERT_EQ(side.flipX(), std::string(leg.facing) == "left");
+        // The ball's lowest drawn row and the column through it.
+        const eng::Image b = alone(*ball);
+        int bottom = -1, column = -1;
+        for (int y = b.height - 1; y >= 0 && bottom < 0; --y)
+            for (int x = 0; x < b.width; ++x)
+                if (alpha(b, x, y) >= 160) {
+                    bottom = y, column = x;
+                    break;
+                }
+        ASSERT_GE(bottom, 0) << "the ball is not drawn";
+        // The track in that column: the erased run of the ground above the snow at the
+        // window's bottom.
+        const eng::Image g = alone(*ground);
+        int y = g.height - 1;
+        while (y >= 0 && alpha(g, column, y) >= 128) --y;
+        const int trackBottom = y;
+        while (y >= 0 && alpha(g, column, y) < 128) --y;
+        const int trackTop = y + 1;
+        ASSERT_TRUE(trackBottom < g.height - 1 && y >= 0)
+            << "no cleared track between snow under the ball (column " << column << " of " << g.width << ")";
+        const int height = trackBottom - trackTop + 1;
+        // The ball stands on the cleared ground: its lowest point lies in the middle half of
+        // the track below it (rows from the top of the frame).
+        EXPECT_GE(bottom, trackTop + height / 4) << "the ball rides above its track " << trackTop << ".." << trackBottom;
+        EXPECT_LE(bottom, trackBottom - height / 4) << "the ball sinks below its track " << trackTop << ".." << trackBottom;
+    }
+    up(0, finger);
+    step();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SnowmanDrawn, ::testing::ValuesIn(kit::kShapes), kit::shapeName);
