@@ -13,8 +13,6 @@ class Frame;
 
 class Cartoon : public common::BaseCartoonLayer {
 public:
-    // The talk clips, dealt from a bag so that every three calls play each once.
-
     Cartoon();
 
     void speak() override;
@@ -26,7 +24,6 @@ public:
     void onExitTransitionStart() override {}
 
     std::shared_ptr<Frame> _frame;
-    // Clips still in the bag, the next at the back.
 };
 
 }  // namespace warmsoup
