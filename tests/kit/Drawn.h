@@ -43,6 +43,20 @@ protected:
         gl->renderer->renderFrame();
         return gl->renderer->readPixels();
     }
+    // Only what `n` and its children draw, where they stand, over nothing (transparent elsewhere).
+    [[nodiscard]] eng::Image alone(eng::Node& n) {
+        auto& r = *gl->renderer;
+        r.setClearColor({0, 0, 0, 0});
+        r.beginFrame();
+        const eng::Node* parent = n.getParent();
+        n.visit(r, parent ? parent->nodeToWorldTransform() : eng::Affine{}, 255);
+        r.endFrame();
+        r.setClearColor(kClearColour);
+        return r.readPixels();
+    }
+    static uint8_t alpha(const eng::Image& img, int x, int y) {
+        return img.rgba[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4 + 3];
+    }
     std::unique_ptr<eng::Headless> gl;
 };
 

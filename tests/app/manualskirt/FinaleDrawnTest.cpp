@@ -10,38 +10,14 @@
 #include "framework/Screen.h"
 #include "tests/app/manualskirt/SkirtKit.h"
 #include "tests/kit/BarPixels.h"
+#include "tests/kit/Drawn.h"
 #include "tests/kit/Shapes.h"
 
 namespace manualskirt::test {
 namespace {
 
-class FinaleAtShape : public SkirtFixture, public ::testing::WithParamInterface<kit::Shape> {
+class FinaleAtShape : public kit::AtShape<SkirtFixture> {
 protected:
-    void SetUp() override {
-        SkirtFixture::SetUp();
-        kit::useShape(GetParam());
-        gl = eng::Headless::create(GetParam().w, GetParam().h);
-        if (gl) gl->renderer->setClearColor(kit::kClearColour);
-    }
-    void TearDown() override {
-        SkirtFixture::TearDown();
-        gl.reset();
-    }
-    [[nodiscard]] eng::Image draw() {
-        gl->renderer->renderFrame();
-        return gl->renderer->readPixels();
-    }
-    // Only what `n` draws, over nothing.
-    [[nodiscard]] eng::Image alone(eng::Node& n) {
-        auto& r = *gl->renderer;
-        r.setClearColor({0, 0, 0, 0});
-        r.beginFrame();
-        const eng::Node* parent = n.getParent();
-        n.visit(r, parent ? parent->nodeToWorldTransform() : eng::Affine{}, 255);
-        r.endFrame();
-        r.setClearColor(kit::kClearColour);
-        return r.readPixels();
-    }
     // The picture a bone of the heroine shows.
     [[nodiscard]] static eng::Sprite* bonePicture(const char* bone) {
         if (eng::Node* joint = main()->_pobo->findByName(bone))
@@ -49,7 +25,6 @@ protected:
                 if (auto* s = dynamic_cast<eng::Sprite*>(c.get())) return s;
         return nullptr;
     }
-    std::unique_ptr<eng::Headless> gl;
 };
 
 TEST_P(FinaleAtShape, TheIrisOpensOnHerHeadAndHerBandStaysInTheWindow) {

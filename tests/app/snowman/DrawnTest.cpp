@@ -34,20 +34,6 @@ protected:
             }
         return n;
     }
-    // Only what `n` and its children draw, over nothing (transparent elsewhere).
-    eng::Image alone(eng::Node& n) {
-        auto& r = *gl->renderer;
-        r.setClearColor({0, 0, 0, 0});
-        r.beginFrame();
-        const eng::Node* parent = n.getParent();
-        n.visit(r, parent ? parent->nodeToWorldTransform() : eng::Affine{}, 255);
-        r.endFrame();
-        r.setClearColor(kit::kClearColour);
-        return r.readPixels();
-    }
-    static uint8_t alpha(const eng::Image& img, int x, int y) {
-        return img.rgba[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4 + 3];
-    }
 };
 
 // The snow ground's colour (245, 250, 255), within the filter's blur.
