@@ -57,8 +57,6 @@ void quitLeafBar(std::shared_ptr<Scrollview>& slot, std::optional<float> time, s
     auto bar = slot;
     if (!bar) return;
     if (time) bar->_time = *time;
-    bar->_touchLock = true;
-    bar->_cannotMove = true;
     std::weak_ptr<Scrollview> weak = bar;
     bar->quit([&slot, weak, then = std::move(then)] {
         // The bar may go with the last handle: take what the callback needs first.

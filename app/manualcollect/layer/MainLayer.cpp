@@ -206,8 +206,14 @@ void Main::removeGuide() {
 
 void Main::loadGuide() { common::PMethod.openGuideItems(_leafTable); }
 
-void Main::countLeaf() {
+void Main::countLeaf(const Leaf* leaf) {
     if (++_collectCount >= 5) _touchLock = true;
+    auto& table = *_leafTable;
+    for (auto it = table.begin(); it != table.end(); ++it)
+        if (it->lock().get() == leaf) {
+            table.erase(it);
+            break;
+        }
 }
 
 void Main::leafLanded() {

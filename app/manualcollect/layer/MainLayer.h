@@ -65,9 +65,9 @@ public:
     void loadBasket();
     void loadFirstGuide();
 
-    // A fallen leaf has been judged into the basket: counted in `_collectCount`; at five the
-    // leaves take no more touches (`_touchLock`).
-    void countLeaf();
+    // A fallen leaf has been judged into the basket: counted in `_collectCount` and taken off
+    // `_leafTable`; at five the leaves take no more touches (`_touchLock`).
+    void countLeaf(const Leaf* leaf);
     // A fallen leaf has landed in the basket: the first landing with five counted brings the
     // encouragement, once (`_collectLock`).
     void leafLanded();

@@ -163,14 +163,7 @@ void Leaf::clickEvent(eng::Vec2 /*p*/) {
 void Leaf::judge() {
     Main* layer = _layer;
     if (!layer || !eng::alive(layer->_basket)) return;
-    layer->countLeaf();
-    auto self = std::static_pointer_cast<Leaf>(ptr());
-    auto& table = *layer->_leafTable;
-    for (auto it = table.begin(); it != table.end(); ++it)
-        if (it->lock() == self) {
-            table.erase(it);
-            break;
-        }
+    layer->countLeaf(this);
     z(8);
     common::PMethod.resetParent(this, layer->_basket);
     common::PMethod.changeAnchorP(this, {0.5f, 0.5f});

@@ -95,15 +95,8 @@ void Leaf::endedEven(float x, float y) {
                      dv::soundEffect::play("23721025");
                      line->_hasthing = true;
                      dv::soundEffect::play("23720016");
-                     for (const char* plist : {"particle/manual/yepian.plist", "particle/manual/yexing.plist"}) {
-                         auto p = dv::P::newParticle(plist, P.x, P.y);
-                         p->to(layer, 999);
-                         p->performWithDelay(
-                             [w = eng::Node::Weak(p)] {
-                                 if (auto n = w.lock()) n->removeFromParent(true);
-                             },
-                             2);
-                     }
+                     for (const char* plist : {"particle/manual/yepian.plist", "particle/manual/yexing.plist"})
+                         dv::P::burst(plist, layer, P, 999, 2);
                      me->removeMoveNode();
                      me->goBackshow([self] {
                          if (auto m = self.lock(); m && !m->isDestroyed()) m->_shadow->setVisible(true);

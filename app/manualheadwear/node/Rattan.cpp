@@ -90,13 +90,7 @@ void Rattan::jumpToModel() {
     dv::A::line({dv::A::union_({dv::A::scaleTo(0.2f, 1), dv::A::jumpTo(0.2f, to, 40, 1)}), dv::A::fn([this, layer, to] {
                      dv::soundEffect::play("23721022");
                      dv::soundEffect::play("23720018");
-                     auto p = dv::P::newParticle("particle/manual/pinshuteng.plist", to.x, to.y);
-                     p->to(layer->_model, 999);
-                     p->performWithDelay(
-                         [w = eng::Node::Weak(p)] {
-                             if (auto n = w.lock()) n->removeFromParent(true);
-                         },
-                         2);
+                     dv::P::burst("particle/manual/pinshuteng.plist", layer->_model.get(), to, 999, 2);
                      layer->modelShake();
                  }),
                  dv::A::jumpBy(0.1f, {0, 0}, 10, 1), dv::A::scaleTo(0.1f, 1.1f, 0.9f), dv::A::scaleTo(0.1f, 1.05f, 0.95f),

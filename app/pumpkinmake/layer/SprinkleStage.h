@@ -39,7 +39,6 @@ public:
     [[nodiscard]] UI* ui() const;
     // Sprinkles each cup needs (20).
     [[nodiscard]] int maxnum() const { return _maxnum; }
-    [[nodiscard]] int condiId() const { return _condiId; }
     // A sprinkle has found the pie complete and sent its bottle out.
     [[nodiscard]] bool icingOut() const { return _icingOut; }
     // For a benchmark that measures the sprinkling: a count no pie reaches.

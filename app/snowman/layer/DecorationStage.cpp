@@ -33,16 +33,6 @@ using common::X;
 using common::Y;
 
 // A particle at the place, gone after 1 s.
-void sparkle(eng::Node* parent, const std::string& plist, eng::Vec2 at, int z) {
-    if (!eng::alive(parent)) return;
-    auto particle = dv::P::newParticle(plist, at.x, at.y);
-    particle->to(parent, z);
-    particle->performWithDelay(
-        [w = std::weak_ptr<eng::Node>(particle)] {
-            if (auto n = w.lock()) n->removeFromParent(true);
-        },
-        1);
-}
 
 }  // namespace
 
@@ -276,7 +266,7 @@ void DecorationStage::placeOrnament(OrnamentType kind, int id, eng::Node* outlin
         case OrnamentType::Hat: put("snowman/UI/hat" + n + ".png", 2, kHatScales[static_cast<size_t>(id) - 1]); break;
         case OrnamentType::Gift: break;
     }
-    sparkle(part, "particle/pindaoju.plist", kind == OrnamentType::Hand ? eng::Vec2{115, 108} : place, 2);
+    dv::P::burst("particle/pindaoju.plist", part, kind == OrnamentType::Hand ? eng::Vec2{115, 108} : place, 2, 1);
     dv::soundEffect::play("23726036");
 }
 
@@ -319,7 +309,7 @@ void DecorationStage::changeGift(int id, eng::Vec2 point) {
 
     if (++m._giftCount >= 10) finishsnowman();
     dv::soundEffect::play("23726034");
-    sparkle(&m, "particle/fangzhi.plist", point, z + 1);
+    dv::P::burst("particle/fangzhi.plist", &m, point, z + 1, 1);
 }
 
 void DecorationStage::finishsnowman() {

@@ -130,16 +130,7 @@ dv::TouchMoved Rolling::onMaskTouchMoved(float x, float /*y*/) {
     }
     self.setPosition(place);
 
-    if (!eng::alive(_particle)) {
-        auto track = dv::P::newParticle("particle/gun.plist", 200 + shift, 200);
-        track->to(&self, 99);
-        _particle = track;
-        track->performWithDelay(
-            [w = std::weak_ptr<eng::Node>(track)] {
-                if (auto n = w.lock()) n->removeFromParent(true);
-            },
-            1);
-    }
+    if (!eng::alive(_particle)) _particle = dv::P::burst("particle/gun.plist", &self, {200 + shift, 200}, 99, 1);
 
     if (snowballGrow(std::abs(previous.x - _movePos.x)) >= 1) {
         ballDone();

@@ -75,7 +75,6 @@ public:
     [[nodiscard]] dv::Sprite* bowl() const;
     // The sieve, null before it comes and once it has left.
     [[nodiscard]] dv::Sprite* sieve() const;
-    [[nodiscard]] bool sieveGuideArmed() const { return _guideSieveAction.has_value(); }
     [[nodiscard]] bool knockGuideArmed() const { return _guideKnockAction.has_value(); }
     // The bathers' body masks, kept while the bathers are away.
     [[nodiscard]] Tinted* poboMask() const;

@@ -163,7 +163,6 @@ void Main::loadSnowAndSteam() {
     auto snow = P::newParticle("particle/therma/snowwo.plist", V::w_2(), V::h());
     snow->setPositionType(eng::ParticlePositionType::Grouped);
     snow->to(_emptyNode, 900);
-    _snow = snow;
 
     _waterNode = D::img("therma/enjoy/bg/water2.png");
     _waterNode->to(_emptyNode, 11).p(_water2->p()).scale(_water2->scale()).opacity(0);
@@ -171,7 +170,6 @@ void Main::loadSnowAndSteam() {
     auto steam = P::newParticle("particle/therma/reqiqi.plist", _waterNode->cw() / 2, _waterNode->ch() / 2);
     steam->setPositionType(eng::ParticlePositionType::Grouped);
     steam->to(_waterNode, 1);
-    _steam = steam;
 }
 
 void Main::loadCharacters() {

@@ -153,8 +153,6 @@ public:
     std::shared_ptr<Water> _water1;
     std::shared_ptr<Water> _water2;
     std::shared_ptr<dv::Sprite> _waterNode;
-    std::weak_ptr<dv::Particle> _snow;
-    std::weak_ptr<dv::Particle> _steam;
     std::weak_ptr<SidePobo> _sidePobo;
     std::weak_ptr<Pobo> _pobo;
     std::weak_ptr<Mom> _mom;

@@ -59,7 +59,6 @@ public:
 
     void createEmptyNode();
     void initView();
-    // Endless sway of a hanging picture about its top.
     void enterType();
 
     // ---- foods --------------------------------------------------------------------------
