@@ -5,7 +5,6 @@
 // flowers, the bar, the heroine), each on the headless context (the goal is at most 8 ms).
 #include <benchmark/benchmark.h>
 
-#include <GLES2/gl2.h>
 
 #include <string>
 

@@ -5,7 +5,6 @@
 // at most 12 ms).
 #include <benchmark/benchmark.h>
 
-#include <GLES2/gl2.h>
 
 #include <string>
 
@@ -66,14 +65,7 @@ void BM_SnowmanDecorationFrame(benchmark::State& state) {
         state.SkipWithError("the face bar did not open");
         return;
     }
-    auto& r = *gl->renderer;
-    for (auto _ : state) {
-        play.step();
-        r.renderFrame();
-        glFinish();  // count the rasterising, not only the queuing
-    }
-    state.counters["drawCalls"] = r.stats().drawCalls;
-    state.counters["quads"] = r.stats().quads;
+    benchkit::drawFrames(state, *gl, [&] { play.step(); });
     gl.reset();
     eng::Director::reset();
 }

@@ -8,7 +8,6 @@
 //     six eggs in the sieve, their steam). Goal: at most 8 ms.
 #include <benchmark/benchmark.h>
 
-#include <GLES2/gl2.h>
 
 #include <string>
 

@@ -40,11 +40,10 @@
 #include "engine/gfx/Png.h"
 #include "engine/render/Headless.h"
 #include "framework/Screen.h"
+#include "tests/kit/Shapes.h"
 #include "tests/play/RoadBase.h"
 
 namespace framecheck {
-
-inline constexpr eng::Color4B kClear{255, 0, 255, 255};  // magenta: no picture of the game is
 
 struct Finding {
     std::string key;     // "check:stage:what"
@@ -69,7 +68,6 @@ public:
     Watch& operator=(const Watch&) = delete;
 
     [[nodiscard]] const std::vector<Finding>& findings() const { return findings_; }
-    [[nodiscard]] int framesWritten() const { return written_; }
     [[nodiscard]] int checks() const { return checks_; }
     // The innermost stage the road failed in, empty while it has not.
     [[nodiscard]] const std::string& failedIn() const { return failedIn_; }
@@ -112,7 +110,7 @@ public:
     // The frame as the window shows it, over the clear colour.
     eng::Image draw() {
         auto& r = *gl_.renderer;
-        r.setClearColor(kClear);
+        r.setClearColor(kit::kClearColour);  // magenta, which no picture of the game shows
         r.renderFrame();
         return r.readPixels();
     }
@@ -366,7 +364,7 @@ private:
         char name[64];
         std::snprintf(name, sizeof name, "%07.2f", time_);
         const auto path = std::filesystem::path(o_.framesDir) / (std::string(name) + "_" + stage + suffix + ".png");
-        if (eng::writePng(path.string(), img)) ++written_;
+        if (!eng::writePng(path.string(), img)) std::fprintf(stderr, "frames: cannot write %s\n", path.string().c_str());
     }
 
     eng::Headless& gl_;
@@ -378,7 +376,6 @@ private:
     std::map<const eng::Node*, eng::Vec2> places_;
     double time_ = 0;
     double nextFrame_ = 0;
-    int written_ = 0;
     int checks_ = 0;
 };
 

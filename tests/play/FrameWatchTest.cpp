@@ -17,6 +17,7 @@
 #include "framework/D.h"
 #include "framework/Framework.h"
 #include "host/Game.h"
+#include "tests/kit/Drawn.h"
 #include "tests/kit/Kit.h"
 #include "tests/kit/Shapes.h"
 #include "tests/play/FrameWatch.h"
@@ -24,18 +25,8 @@
 
 namespace {
 
-class CoveredBehind : public kit::Fixture, public ::testing::WithParamInterface<kit::Shape> {
+class CoveredBehind : public kit::AtShape<kit::Fixture> {
 protected:
-    void SetUp() override {
-        kit::Fixture::SetUp();
-        kit::useShape(GetParam());
-        gl = eng::Headless::create(GetParam().w, GetParam().h);
-    }
-    void TearDown() override {
-        // The scenes go before the context their pictures were uploaded to.
-        kit::Fixture::TearDown();
-        gl.reset();
-    }
     // Whether the watch finds `target` covered when the road aims at it.
     bool covered(const eng::Node* target, const std::vector<const eng::Node*>& behind) {
         framecheck::Watch watch(*gl, {});
@@ -44,7 +35,6 @@ protected:
         const auto& f = watch.findings();
         return std::any_of(f.begin(), f.end(), [](const framecheck::Finding& x) { return x.key == "covered:start:target"; });
     }
-    std::unique_ptr<eng::Headless> gl;
 };
 
 TEST_P(CoveredBehind, WhatATargetSitsBehindByDesignIsLeftOutAndACardOverTheRestIsFound) {

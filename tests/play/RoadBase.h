@@ -153,8 +153,6 @@ struct RoadBase {
     }
 
     // ---- take-over --------------------------------------------------------------------------
-    // Calls road.nextStep() until road.handedBack(), at most `limitSeconds` of simulated time
-    // (see tests/play/Chaos.h).
     // One turn of a take-over: notes where the play stands, tries the road's next ready step
     // (road.tryStep(), true when one took) and lets a frame pass when that took no time.
     template <class Road>
@@ -165,6 +163,8 @@ struct RoadBase {
         if (simulated == before) step();
         return took;
     }
+    // Calls road.nextStep() until road.handedBack(), at most `limitSeconds` of simulated time
+    // (see tests/play/Chaos.h).
     template <class Road>
     bool takeOverBy(float limitSeconds, Road& road) {
         const double end = simulated + limitSeconds;

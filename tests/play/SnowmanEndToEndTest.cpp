@@ -93,12 +93,8 @@ TEST_F(SnowmanEndToEnd, PlaysFromSelectToTheHandBackWithThePhotoOfTheSnowman) {
 
 // Glove 2 comes after the popup's voice line: the road waits out a long one.
 TEST_F(SnowmanEndToEnd, TheRoadWaitsOutASixSecondGloveVoice) {
-    // The table of lengths outlives the test's director: put the real length back after.
-    struct Length {
-        std::optional<double> real = eng::Mixer::get().knownLength("v237196");
-        ~Length() { eng::Mixer::get().setLength("v237196", real.value_or(eng::Mixer::kDefaultLength)); }
-    } keep;
-    ASSERT_TRUE(keep.real);
+    // The kit's fixture puts the table's length back when the test ends.
+    ASSERT_TRUE(eng::Mixer::get().knownLength("v237196"));
     eng::Mixer::get().setLength("v237196", 6.0);
     snowplay::Driver play;
     ASSERT_TRUE(play.fromSelect() && play.sweep() && play.pat()) << play.failure;

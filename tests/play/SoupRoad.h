@@ -72,9 +72,7 @@ public:
         return true;
     }
 
-    bool makeFoods() {
-        return cabbage() && corn() && peelPotato() && cutFood(3) && chooseFood(3, warmsoupmake::Stage::Meat) && cutFood(4);
-    }
+    bool makeFoods() { return makeFoods({1, 2, 4, 3}); }
     // The four foods in the order of their ids (1 cabbage, 2 corn, 3 meat, 4 potato).
     bool makeFoods(const std::vector<int>& order) {
         for (int id : order) {

@@ -54,25 +54,13 @@ inline void expectPlace(const eng::Node* n, eng::Vec2 p, std::optional<int> z, c
     EXPECT_TRUE(kit::placed({{what, n, p, z, tol}}));
 }
 
-// Sets clip lengths for the life of the object and puts the table's lengths back afterwards.
+// Sets clip lengths for the test (the kit's fixture puts the table back when the test ends);
+// kept as a member of a fixture, they are set before its SetUp.
 class Lengths {
 public:
     Lengths(std::initializer_list<std::pair<const char*, double>> set) {
-        auto& m = eng::Mixer::get();
-        for (auto& [clip, s] : set) {
-            old_.emplace_back(clip, m.knownLength(clip));
-            m.setLength(clip, s);
-        }
+        for (auto& [clip, s] : set) eng::Mixer::get().setLength(clip, s);
     }
-    ~Lengths() {
-        for (auto& [clip, s] : old_)
-            if (s) eng::Mixer::get().setLength(clip, *s);
-    }
-    Lengths(const Lengths&) = delete;
-    Lengths& operator=(const Lengths&) = delete;
-
-private:
-    std::vector<std::pair<std::string, std::optional<double>>> old_;
 };
 
 }  // namespace stages

@@ -27,14 +27,6 @@ namespace {
 
 class StartValues : public kit::Fixture {
 protected:
-    // Steps until `done` holds; false after `seconds`.
-    bool until(const std::function<bool()>& done, float seconds) {
-        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
-            if (done()) return true;
-            step();
-        }
-        return done();
-    }
     template <class S>
     static S* scene() {
         return dynamic_cast<S*>(dv::D::getRunningDvScene());
@@ -47,7 +39,7 @@ protected:
 };
 
 TEST_F(StartValues, AnUnknownValueStartsTheFirstStageWithOneLogLineUnlessTheSceneGivesItAMeaning) {
-    auto wait = [this](const std::function<bool()>& done, float seconds) { return until(done, seconds); };
+    auto wait = [this](const std::function<bool()>& done, float seconds) { return advanceUntil(done, seconds); };
     // The snowman's first stage: the intro, then the broom to sweep with.
     auto snowmanSweeps = [&] {
         auto* s = scene<snowman::Snowman>();

@@ -82,9 +82,9 @@ TEST_F(Dry, ThreeTapsDryTheRiceWithTheirStageCues) {
         SCOPED_TRACE(k);
         eng::Mixer::get().clearHistory();
         tap(center(sun()));
-        EXPECT_EQ(started("sfx23722027"), 1);
-        EXPECT_EQ(started(cues[k]), 1);
-        EXPECT_EQ(started("sfx23722015"), 1);
+        EXPECT_EQ(played("sfx23722027"), 1);
+        EXPECT_EQ(played(cues[k]), 1);
+        EXPECT_EQ(played("sfx23722015"), 1);
         for (int f = 0; f < 400 && b->_viewSchedule; ++f) step();
         EXPECT_FALSE(b->_viewSchedule);
         if (k < 2) {
@@ -96,13 +96,13 @@ TEST_F(Dry, ThreeTapsDryTheRiceWithTheirStageCues) {
     }
     EXPECT_EQ(b->_times, 6);
     EXPECT_FALSE(sun()->_canTouch);
-    EXPECT_EQ(started("v237144"), 1);
+    EXPECT_EQ(played("v237144"), 1);
     advance(0.6f);
     EXPECT_EQ(playingCount("sfx23722015"), 0);
     // The sun is refused after completion.
     eng::Mixer::get().clearHistory();
     if (sun()) tap(center(sun()));
-    EXPECT_EQ(started("sfx23722027"), 0);
+    EXPECT_EQ(played("sfx23722027"), 0);
 }
 
 // The sunlight comes with each run and goes at each pause; the heat comes once and stays to
@@ -145,7 +145,7 @@ TEST_F(Dry, TheSunlightComesWithEachRunTheHeatStaysToTheEndAndTheRiceSparklesThe
         }
     }
     EXPECT_TRUE(particles("reqi").empty());
-    EXPECT_EQ(started("sfx23720017"), 1);
+    EXPECT_EQ(played("sfx23720017"), 1);
     auto sparkle = particles("shaiwan");
     ASSERT_EQ(sparkle.size(), 1u);
     EXPECT_EQ(sparkle[0]->getParent(), m->_emptyNode.get());
@@ -161,10 +161,10 @@ TEST_F(Dry, APressHeldFromTheFirstTapRunsToTheEndWithEveryCue) {
     down(0, at);
     for (int f = 0; f < 600 && b->_times < 6; ++f) step();
     EXPECT_EQ(b->_times, 6);
-    EXPECT_EQ(started("sfx23722028"), 1);
-    EXPECT_EQ(started("sfx23722029"), 1);
-    EXPECT_EQ(started("sfx23722030"), 1);
-    EXPECT_EQ(started("sfx23722015"), 1);
+    EXPECT_EQ(played("sfx23722028"), 1);
+    EXPECT_EQ(played("sfx23722029"), 1);
+    EXPECT_EQ(played("sfx23722030"), 1);
+    EXPECT_EQ(played("sfx23722015"), 1);
     up(0, at);
     step();
 }
@@ -178,12 +178,12 @@ TEST_F(Dry, AFingerPutOnMidRunCarriesACheckpointWithoutRestartingTheSound) {
     eng::Mixer::get().clearHistory();
     down(0, at);
     step();
-    EXPECT_EQ(started("sfx23722027"), 0) << "a touch while the tick runs only claims";
+    EXPECT_EQ(played("sfx23722027"), 0) << "a touch while the tick runs only claims";
     for (int f = 0; f < 120; ++f) step();
     EXPECT_TRUE(b->_viewSchedule);
     EXPECT_EQ(b->_index, 2);
-    EXPECT_EQ(started("sfx23722029"), 1);
-    EXPECT_EQ(started("sfx23722015"), 0);
+    EXPECT_EQ(played("sfx23722029"), 1);
+    EXPECT_EQ(played("sfx23722015"), 0);
     up(0, at);
     step();
 }
@@ -198,7 +198,7 @@ TEST_F(Dry, TheSunIsRefusedBeforeItLandsAndTheBarSwallowsTouches) {
     EXPECT_FALSE(sun()->_canTouch);
     eng::Mixer::get().clearHistory();
     tap(center(sun()));
-    EXPECT_EQ(started("sfx23722027"), 0);
+    EXPECT_EQ(played("sfx23722027"), 0);
     ASSERT_TRUE(until(Stage::Drying, 2));
     EXPECT_EQ(dv::NV::calls().back(), "removeAd");
     // A touch on the bar is claimed by the bar.

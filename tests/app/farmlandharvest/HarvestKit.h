@@ -74,11 +74,6 @@ protected:
         }
         return at;
     }
-    // Clips started since the last clear whose name is `clip`.
-    [[nodiscard]] static int started(const std::string& clip) {
-        const auto& h = eng::Mixer::get().history();
-        return static_cast<int>(std::count(h.begin(), h.end(), clip));
-    }
     [[nodiscard]] static bool playing(const std::string& clip) {
         auto& m = eng::Mixer::get();
         for (auto h : m.playing())

@@ -127,7 +127,7 @@ TEST_F(Harvest, ALockedHarvesterRefusesTouchesWithoutSoundOrGuideChange) {
     eng::Mixer::get().clearHistory();
     const bool firstGuide = main()->_firstGuide;
     tap(grip());
-    EXPECT_EQ(started("sfx23722002"), 0);
+    EXPECT_EQ(played("sfx23722002"), 0);
     EXPECT_EQ(main()->_firstGuide, firstGuide);
     EXPECT_EQ(h->_state, 0);
 }
@@ -180,7 +180,7 @@ TEST_F(Harvest, ACutPlantPlaysItsColumnsSoundAndLeavesStrawRaisedByRow) {
         p->brokenField(row);
         EXPECT_EQ(p->getLocalZOrder(), 10 * row - 1);
         advance(0.7f);
-        EXPECT_EQ(started("sfx23722004"), 1);
+        EXPECT_EQ(played("sfx23722004"), 1);
         EXPECT_FALSE(p->_fields->isVisible());
         EXPECT_FLOAT_EQ(p->_rice->px(), -27.2f);
         const float raise = farmlandharvest::Rice::strawRaise(row);
@@ -199,7 +199,7 @@ TEST_F(Harvest, ACutPlantPlaysItsColumnsSoundAndLeavesStrawRaisedByRow) {
         // A second cut changes nothing.
         p->brokenField(row);
         advance(0.7f);
-        EXPECT_EQ(started("sfx23722004"), 1);
+        EXPECT_EQ(played("sfx23722004"), 1);
     }
 }
 
@@ -274,7 +274,7 @@ TEST_F(Harvest, TheDriveSoundLoopsWhileHeldPlaysOutOnReleaseAndStopsOffScreen) {
             EXPECT_FALSE(mixer.isPlaying(rowDrive)) << "stopped off screen";
         }
     }
-    EXPECT_EQ(started("sfx23722001"), 1);
+    EXPECT_EQ(played("sfx23722001"), 1);
     EXPECT_TRUE(until(Stage::Dump, 3));
 }
 
@@ -334,7 +334,7 @@ TEST_F(Harvest, AFingerHeldThroughARowChangeDoesNotDriveTheNextRow) {
     EXPECT_EQ(h->_state, 2);
     advance(3.1f);
     EXPECT_TRUE(eng::alive(common::PMethod.of(main()).hand)) << "the guide of the arrival shows";
-    EXPECT_EQ(started("sfx23722002"), 0);
+    EXPECT_EQ(played("sfx23722002"), 0);
     // A new touch drives.
     press(3);
     EXPECT_NEAR(h->px(), x + 9.6f, 1e-3f);
@@ -355,8 +355,8 @@ TEST_F(Harvest, WithIsSpreadTheFieldStaysUncutAndThePanStartsAfterAFifth) {
     EXPECT_EQ(m->stage(), Stage::Dump);
     for (int row = 1; row <= 3; ++row)
         for (int col = 1; col <= 10; ++col) EXPECT_FALSE(plant(row, col)->_beingBroken);
-    EXPECT_EQ(started("v237141"), 0);
-    EXPECT_EQ(started("sfx23722001"), 0);
+    EXPECT_EQ(played("v237141"), 0);
+    EXPECT_EQ(played("sfx23722001"), 0);
     EXPECT_EQ(m->_carEffect, 0u);
 }
 
@@ -397,7 +397,7 @@ TEST_F(Harvest, BackDuringTheDriveInLeavesNoSoundInSelect) {
     advance(1);
     ASSERT_EQ(eng::Director::get().getRunningScene()->getName(), "select");
     auto& mixer = eng::Mixer::get();
-    EXPECT_EQ(std::count(mixer.history().begin(), mixer.history().end(), "sfx23722001"), 0);
+    EXPECT_EQ(played("sfx23722001"), 0);
     // Music is one track that belongs to no scene; every other sound was the farm's.
     for (eng::SoundHandle h : mixer.playing())
         if (h != mixer.music()) ADD_FAILURE() << mixer.clipName(h) << " plays on in select";

@@ -20,9 +20,9 @@ protected:
     }
     // Seconds from now until the clip starts (history grows), or -1 after `limit`.
     float secondsUntil(const std::string& clip, float limit) {
-        const int before = started(clip);
+        const int before = played(clip);
         for (int f = 0; f <= static_cast<int>(limit * 60); ++f) {
-            if (started(clip) > before) return static_cast<float>(f) / 60;
+            if (played(clip) > before) return static_cast<float>(f) / 60;
             step();
         }
         return -1;
@@ -87,7 +87,7 @@ TEST_F(Intro, OneBubbleTurnsItsPlantsIntoSacksAndGoes) {
     advance(0.2f);
     EXPECT_TRUE(bubble->_richRice->isVisible());
     EXPECT_FALSE(bubble->_rice[0]->isVisible());
-    EXPECT_EQ(started("23709002"), 1);
+    EXPECT_EQ(played("23709002"), 1);
     ASSERT_TRUE(until(Stage::DriveIn, 15));
     EXPECT_EQ(findAll("Frame").size(), 0u);
     c->removeImageFrame();  // nothing left to remove
@@ -117,8 +117,8 @@ TEST_F(Intro, GameStartDrivesTheHarvesterInUnlessSpreading) {
         enter({.isSpread = spread});
         for (int f = 0; f < 60 * 20 && eng::Mixer::get().clipName(eng::Mixer::get().music()) != "bgm23702"; ++f) step();
         EXPECT_EQ(eng::Mixer::get().clipName(eng::Mixer::get().music()), "bgm23702");
-        EXPECT_EQ(started("bgm23701"), 1);
-        EXPECT_EQ(started("v237141"), spread ? 0 : 1);
+        EXPECT_EQ(played("bgm23701"), 1);
+        EXPECT_EQ(played("v237141"), spread ? 0 : 1);
         if (!spread) {
             EXPECT_EQ(main()->stage(), Stage::DriveIn);
         }

@@ -101,7 +101,7 @@ TEST_F(Spread, ThresholdsAreStrictDuringADragAndAtTheRelease) {
             continue;
         }
         // The spread rice puffs once: its sound and its particle in the scenery at (O, -100).
-        EXPECT_EQ(started("sfx23720016"), 1);
+        EXPECT_EQ(played("sfx23720016"), 1);
         auto puff = spreadParticles();
         ASSERT_EQ(puff.size(), 1u);
         EXPECT_EQ(puff[0]->getParent(), m->_emptyNode.get());
@@ -176,19 +176,19 @@ TEST_F(Spread, AScrapeAtATimeUpwardOrNotAndAStoppedOneDoesNotMuteTheRake) {
     step();
     move(0, begin + Vec2{10, 10});  // upward
     step();
-    EXPECT_EQ(started("sfx23722009"), 1);
+    EXPECT_EQ(played("sfx23722009"), 1);
     move(0, begin + Vec2{20, 0});  // still scraping: no second sound
     step();
-    EXPECT_EQ(started("sfx23722009") + started("sfx23722010"), 1);
+    EXPECT_EQ(played("sfx23722009") + played("sfx23722010"), 1);
     advance(0.5f);  // 0.4 s: it has ended
     move(0, begin + Vec2{30, -5});
     step();
-    EXPECT_EQ(started("sfx23722010"), 1);
+    EXPECT_EQ(played("sfx23722010"), 1);
     // Stopped from outside: the next move scrapes again.
     dv::sound::stopSound(r->_touchSound);
     move(0, begin + Vec2{40, -5});
     step();
-    EXPECT_EQ(started("sfx23722010"), 2);
+    EXPECT_EQ(played("sfx23722010"), 2);
     up(0, begin);
     step();
 }

@@ -17,8 +17,7 @@ class RoomAtShape : public kit::AtShape<HeadwearFixture> {
 protected:
     // The first window pixel that shows the clear colour, or "".
     [[nodiscard]] std::string uncovered() {
-        gl->renderer->renderFrame();
-        const eng::Image img = gl->renderer->readPixels();
+        const eng::Image img = draw();
         const eng::Color4B c = kit::kClearColour;
         for (size_t i = 0; i + 3 < img.rgba.size(); i += 4)
             if (img.rgba[i] == c.r && img.rgba[i + 1] == c.g && img.rgba[i + 2] == c.b) {

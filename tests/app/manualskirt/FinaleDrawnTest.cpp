@@ -56,7 +56,7 @@ TEST_P(FinaleAtShape, TheIrisOpensOnHerHeadAndHerBandStaysInTheWindow) {
     int top = -1, bottom = -1, left = b.width, right = -1;
     for (int y = 0; y < b.height; ++y)
         for (int x = 0; x < b.width; ++x)
-            if (b.rgba[(static_cast<size_t>(y) * static_cast<size_t>(b.width) + static_cast<size_t>(x)) * 4 + 3] >= 128) {
+            if (alpha(b, x, y) >= 128) {
                 if (top < 0) top = y;
                 bottom = y, left = std::min(left, x), right = std::max(right, x);
             }

@@ -19,8 +19,7 @@ protected:
     // The plate's colour (236, 236, 242) on the window's last column, on any row the plate
     // spans at its height.
     [[nodiscard]] std::string plateOnTheRightEdge() {
-        gl->renderer->renderFrame();
-        const eng::Image img = gl->renderer->readPixels();
+        const eng::Image img = draw();
         for (float y = 30; y <= 290; y += 5) {
             const eng::Color4B c = kit::framePixel(img, {dv::V::w() - 0.5f, y});
             if (std::abs(c.r - 236) <= 4 && std::abs(c.g - 236) <= 4 && std::abs(c.b - 242) <= 4)

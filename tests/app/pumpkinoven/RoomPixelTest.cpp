@@ -28,11 +28,6 @@ using pumpkinoven::Stage;
 
 class OvenRoomAtShape : public kit::AtShape<kit::Fixture> {
 protected:
-    template <class F>
-    bool until(F done, float seconds) {
-        for (int f = 0; f < static_cast<int>(seconds * 60) && !done(); ++f) step();
-        return done();
-    }
     // The picture a bone of the heroine shows (the bone's joint holds it), while it shows.
     [[nodiscard]] static eng::Sprite* picture(const std::string& bone) {
         auto p = BakeRoad::oven()->_pobo.lock();
@@ -105,14 +100,14 @@ TEST_P(OvenRoomAtShape, HeadAndHatInsideTheTableHidesTheArmsAndTheRoomSpansTheWi
     host::game().enterScene("pumpkinoven");
     step();
     // In the room, while she reacts to the pies (her arms raised at 1.25 s).
-    ASSERT_TRUE(until([] { auto* o = BakeRoad::oven(); return o && o->stage() == Stage::Room; }, 10));
+    ASSERT_TRUE(advanceUntil([] { auto* o = BakeRoad::oven(); return o && o->stage() == Stage::Room; }, 10));
     advance(0.5f + 1.25f);
     eng::Image img = draw();
     EXPECT_EQ(headAndHat(img), "");
     EXPECT_EQ(handShown(img), "");
     EXPECT_EQ(bareBackdrop(img), "");
     // Zoomed in, her mouth open.
-    ASSERT_TRUE(until([] { return !BakeRoad::oven()->_cookiesLock; }, 8));
+    ASSERT_TRUE(advanceUntil([] { return !BakeRoad::oven()->_cookiesLock; }, 8));
     advance(0.6f);
     img = draw();
     EXPECT_EQ(headAndHat(img), "");
@@ -120,12 +115,12 @@ TEST_P(OvenRoomAtShape, HeadAndHatInsideTheTableHidesTheArmsAndTheRoomSpansTheWi
     EXPECT_EQ(bareBackdrop(img), "");
     // The four slices eaten: her cheer ("fpb_zz4") bobs her up while the room is still zoomed.
     for (int k = 0; k < 4; ++k) {
-        ASSERT_TRUE(until([] { return BakeRoad::freeCookie() != nullptr; }, 4)) << k;
+        ASSERT_TRUE(advanceUntil([] { return BakeRoad::freeCookie() != nullptr; }, 4)) << k;
         road.drag(center(BakeRoad::freeCookie()), BakeRoad::mouth(), 10);
-        ASSERT_TRUE(until([] { auto p = BakeRoad::oven()->_pobo.lock(); return p->currentClip() == "fpb_zz2" ||
+        ASSERT_TRUE(advanceUntil([] { auto p = BakeRoad::oven()->_pobo.lock(); return p->currentClip() == "fpb_zz2" ||
                                                                               p->currentClip() == "fpb_zz4"; }, 4)) << k;
     }
-    ASSERT_TRUE(until([] { return BakeRoad::oven()->_pobo.lock()->currentClip() == "fpb_zz4"; }, 4));
+    ASSERT_TRUE(advanceUntil([] { return BakeRoad::oven()->_pobo.lock()->currentClip() == "fpb_zz4"; }, 4));
     for (int f = 0; f < 48 * 60 / 24; f += 6) {
         advance(6 * kit::kFrame);
         if (BakeRoad::oven()->_pobo.lock()->currentClip() != "fpb_zz4") break;

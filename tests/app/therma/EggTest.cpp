@@ -25,13 +25,6 @@ protected:
     [[nodiscard]] static Soysauce* bottle() { return thermaplay::Road::bottle(); }
     [[nodiscard]] static Vec2 bowl() { return main()->eggs().bowl()->worldpoint(); }
     [[nodiscard]] static Vec2 inSieve(Vec2 p) { return main()->eggs().sieve()->convertToWorldSpace(p); }
-    // Start stage 3: the popup opens after the suggestion; the sieve has slid in.
-    bool toSieve() {
-        if (!toQuick({.stage = 3})) return false;
-        if (!advanceUntil([] { return main()->eggs().eggFrameCount() == 1; }, 20)) return false;
-        advance(1.1f);
-        return main()->eggs().sieve() && main()->eggs().sieve()->numberOfRunningActions() == 0;
-    }
     // Eggs 6 and 5 into the bowl.
     bool twoInTheBowl() {
         for (int n : {6, 5}) {

@@ -18,16 +18,7 @@ namespace {
 
 using eng::Vec2;
 
-class SieveAtShape : public kit::AtShape<ThermaFixture> {
-protected:
-    // Start stage 3: the popup opens after the suggestion and the sieve slides in.
-    bool toSieve() {
-        if (!toQuick({.stage = 3})) return false;
-        if (!advanceUntil([] { return main()->eggs().eggFrameCount() == 1; }, 20)) return false;
-        advance(1.1f);
-        return main()->eggs().sieve() && main()->eggs().sieve()->numberOfRunningActions() == 0;
-    }
-};
+class SieveAtShape : public kit::AtShape<ThermaFixture> {};
 
 // The colours an egg shows in the sieve: a light or a dark one, seen bare or through the
 // sieve's translucent front (170, 140, 90 at alpha 140).
@@ -49,8 +40,7 @@ bool eggColour(eng::Color4B c) {
 TEST_P(SieveAtShape, EveryEggOfTheSieveIsDrawnInsideTheWindow) {
     ASSERT_TRUE(gl) << "no headless GL ES 2.0 context";
     ASSERT_TRUE(toSieve());
-    gl->renderer->renderFrame();
-    const eng::Image img = gl->renderer->readPixels();
+    const eng::Image img = draw();
     ASSERT_EQ(img.width, GetParam().w);
     for (int n = 1; n <= 6; ++n) {
         SCOPED_TRACE(n);

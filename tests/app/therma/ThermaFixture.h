@@ -52,6 +52,13 @@ protected:
         if (!toQuick()) return false;
         return advanceUntil([] { return thermaplay::Road::bar() && !main()->bath().uiLock(); }, 2);
     }
+    // Start stage 3: the popup opens after the suggestion; the sieve has slid in.
+    bool toSieve() {
+        if (!toQuick({.stage = 3})) return false;
+        if (!advanceUntil([] { return main()->eggs().eggFrameCount() == 1; }, 20)) return false;
+        advance(1.1f);
+        return main()->eggs().sieve() && main()->eggs().sieve()->numberOfRunningActions() == 0;
+    }
 
     // The clip length table without the named clips (voices then fall back), until the test ends.
     void withoutLengths(const std::vector<std::string>& clips) {

@@ -38,8 +38,7 @@ TEST_P(ServingDrawn, TheTableBoardHidesHerLegsAndHandsAndHerChestShowsAboveIt) {
     advance(3);
     auto* m = main();
     ASSERT_TRUE(m && m->_sitPobo);
-    gl->renderer->renderFrame();
-    const eng::Image img = gl->renderer->readPixels();
+    const eng::Image img = draw();
     // Her winter dress (120, 170, 230), sleeves and mittens included, shows nowhere below the
     // table's top in the band she sits in; above it, her scarf (200, 60, 60) and dress show.
     const float w2 = dv::V::w_2();

@@ -35,17 +35,12 @@ constexpr float kW2 = 480;  // half the default V.w (960)
 
 class Serving : public kit::Fixture {
 protected:
-    void SetUp() override {
-        kit::Fixture::SetUp();
-        dv::NV::clear();
-    }
     void enter(const dv::Params& p = {}) {
         host::game().enterScene("warmsoup", p);
         step();
     }
     [[nodiscard]] dv::Scene* scene() const { return dynamic_cast<dv::Scene*>(eng::Director::get().getRunningScene()); }
     [[nodiscard]] Main* main() const { return scene() ? scene()->getMainLayer<Main>() : nullptr; }
-    [[nodiscard]] Vec2 world(Vec2 onLayer) const { return main()->convertToWorldSpace(onLayer); }
 
     // A finger on the node that carries it from its place on the layer to `to`, with the
     // layer's drag divisor; `moves` evenly spaced moves, then up (unless `lift` is false).
@@ -84,13 +79,6 @@ protected:
         for (int i = 0; i < 600 && !(main()->_spoonMini && !main()->_spoonMini->_lock); ++i) step();
         ASSERT_TRUE(main()->_spoonMini);
         ASSERT_FALSE(main()->_spoonMini->_lock);
-    }
-    // One ladle: scoop at the pot, pour into the bowl.
-    void ladleOnce() {
-        untilLadleUnlocked();
-        carry(main()->_spoon.get(), main()->_potPos, main()->_scale);
-        untilLadleUnlocked();
-        carry(main()->_spoon.get(), main()->_bowlPos, main()->_scale);
     }
     // One spoonful, the finger lifted after the dip.
     void spoonful() {

@@ -41,10 +41,6 @@ using warmsoupmake::Stage;
 
 class MakingHub : public kit::Fixture {
 protected:
-    void SetUp() override {
-        kit::Fixture::SetUp();
-        dv::NV::clear();
-    }
     void enter(const dv::Params& p = {}) {
         host::game().enterScene("warmsoupmake", p);
         step();
